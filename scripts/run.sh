@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Sets up the machine, builds Spettro and starts it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+cmake --preset default
+cmake --build --preset default --target spettro
+exec ./build/app/spettro

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs what building, testing and running Spettro need, from Debian's or Ubuntu's packages.
+set -euo pipefail
+
+packages=(
+  build-essential cmake ninja-build
+  qt6-base-dev qt6-qpa-plugins
+  libgtest-dev libgmock-dev libbenchmark-dev
+  locales fontconfig fonts-liberation2
+)
+
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then as_root=(sudo); fi
+
+missing=()
+for package in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$package")
+  fi
+done
+if [ "${#missing[@]}" -gt 0 ]; then
+  "${as_root[@]}" apt-get update
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+# The number conversions are tested under an Italian locale, where the decimal separator is ",".
+if ! locale -a 2>/dev/null | grep -qix 'it_IT.utf8'; then
+  if [ -f /etc/locale.gen ]; then
+    "${as_root[@]}" sed -i 's/^# *\(it_IT.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+  fi
+  "${as_root[@]}" localedef -i it_IT -f UTF-8 it_IT.UTF-8
+fi
