@@ -45,10 +45,11 @@ HarmonicSums SumsOfHarmonic(int32_t k, std::span<const double> period,
 }
 
 int64_t HelperThreadCount(int32_t harmonicCount, std::size_t termsPerHarmonic) {
-  const int64_t terms = static_cast<int64_t>(harmonicCount) * static_cast<int64_t>(termsPerHarmonic);
-  const int64_t wanted = std::min<int64_t>(
-      {terms / kMinTermsPerThread, harmonicCount, kMaxThreads,
-       static_cast<int64_t>(std::max(1u, std::thread::hardware_concurrency()))});
+  const int64_t terms =
+      static_cast<int64_t>(harmonicCount) * static_cast<int64_t>(termsPerHarmonic);
+  const int64_t wanted =
+      std::min<int64_t>({terms / kMinTermsPerThread, harmonicCount, kMaxThreads,
+                         static_cast<int64_t>(std::max(1u, std::thread::hardware_concurrency()))});
   return std::max<int64_t>(wanted - 1, 0);
 }
 

@@ -5,11 +5,11 @@
 namespace Module1 {
 
 IndexOutOfRange::IndexOutOfRange(int32_t index, int32_t upperBound)
-    : std::out_of_range(upperBound < 0 ? "Indice " + std::to_string(index) +
-                                             " richiesto prima della prima analisi"
-                                       : "Indice " + std::to_string(index) +
-                                             " fuori dall'intervallo da 0 a " +
-                                             std::to_string(upperBound)) {}
+    : std::out_of_range(upperBound < 0
+                            ? "Indice " + std::to_string(index) +
+                                  " richiesto prima della prima analisi"
+                            : "Indice " + std::to_string(index) + " fuori dall'intervallo da 0 a " +
+                                  std::to_string(upperBound)) {}
 
 RealArray::RealArray(int32_t upperBound)
     : m_elements(static_cast<std::size_t>(upperBound) + 1, 0.0) {}
