@@ -14,7 +14,7 @@ namespace Module1 {
 namespace {
 
 // Below this many terms per thread, starting a thread costs more than it saves.
-constexpr int64_t kMinTermsPerThread = 50'000;
+constexpr int64_t kMinTermsPerThread = 10'000;
 constexpr int64_t kMaxThreads = 16;
 
 // A term whose sample is exactly 0 adds cos(x) * 0 or sin(x) * 0, that is +0 or -0, to its

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Sets up the machine, builds the benchmarks and runs them on two cores, the smallest machine
+# Spettro is meant for. Extra arguments go to Google Benchmark (e.g. --benchmark_filter=Narrow).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+cmake --preset default
+cmake --build --preset default --target spettro_bench
+exec taskset -c 0,1 ./build/bench/spettro_bench "$@"
