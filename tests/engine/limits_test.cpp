@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "case_name.h"
 #include "engine/analysis_state.h"
@@ -31,10 +34,11 @@ TEST_P(LimitsTest, CheckNamesTheFirstLimitBroken) {
   EXPECT_EQ(Module1::CheckAnalysisLimits(GetParam().parameters), GetParam().expected);
 }
 
+class RefusedAnalysisTest : public testing::TestWithParam<LimitCase> {};
+
 // A refused analysis raises its limit and leaves every field, arrays included, as it was.
-TEST_P(LimitsTest, RefusedAnalysisLeavesTheRecordUntouched) {
+TEST_P(RefusedAnalysisTest, LeavesTheRecordUntouched) {
   const LimitCase &c = GetParam();
-  if (c.expected == AnalysisLimit::None) GTEST_SKIP() << "accepted parameters";
   auto &state = Module1::AnalysisState;
   state = Module1::AnalysisRecord{};
   testing_support::SetParameters(10, 0.3, 20, 7);
@@ -62,40 +66,46 @@ Module1::AnalysisParameters P(double amplitude, double dutyCycle, int32_t sample
           .HarmonicCount = harmonicCount};
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, LimitsTest,
-    testing::Values(
-        LimitCase{"SquareWavePreset", P(10, 0.5, 10000, 10), AnalysisLimit::None},
-        LimitCase{"LargestSampleCount", P(10, 0.5, 10'000'000, 10), AnalysisLimit::None},
-        LimitCase{"SampleCountZero", P(10, 0.5, 0, 0), AnalysisLimit::SampleCountBelowOne},
-        LimitCase{"SampleCountNegative", P(10, 0.5, -5, 0), AnalysisLimit::SampleCountBelowOne},
-        LimitCase{"SampleCountTooLarge", P(10, 0.5, 10'000'001, 10),
-                  AnalysisLimit::SampleCountAboveMaximum},
-        LimitCase{"AmplitudeNaN", P(kNaN, 0.5, 10, 1), AnalysisLimit::AmplitudeNotFinite},
-        LimitCase{"AmplitudeInfinite", P(-kInf, 0.5, 10, 1), AnalysisLimit::AmplitudeNotFinite},
-        LimitCase{"LargestAmplitude", P(-1e150, 0.5, 10, 1), AnalysisLimit::None},
-        LimitCase{"AmplitudeTooLarge", P(1.0000000000000002e150, 0.5, 10, 1),
-                  AnalysisLimit::AmplitudeAboveMaximum},
-        LimitCase{"DutyCycleNaN", P(10, kNaN, 10, 1), AnalysisLimit::DutyCycleNotFinite},
-        LimitCase{"DutyCycleInfinite", P(10, kInf, 10, 1), AnalysisLimit::DutyCycleNotFinite},
-        LimitCase{"PulseReachesNPlusOne", P(10, 1.1, 10, 1), AnalysisLimit::None},
-        LimitCase{"PulseHalfwayRoundsPastNPlusOne", P(10, 1.15, 10, 1),
-                  AnalysisLimit::PulseBeyondArrays},
-        LimitCase{"PulseBeyondNPlusOne", P(10, 1.2, 10, 1), AnalysisLimit::PulseBeyondArrays},
-        LimitCase{"PulseBeyond32Bits", P(10, 1e300, 10, 1), AnalysisLimit::PulseBeyondArrays},
-        LimitCase{"ClearingStartsAtZero", P(10, -0.15, 10, 1), AnalysisLimit::None},
-        LimitCase{"ClearingStartsBelowZero", P(10, -0.16, 10, 1),
-                  AnalysisLimit::ClearingBeforeStart},
-        LimitCase{"ClearingBelow32Bits", P(10, -1e300, 10, 1), AnalysisLimit::ClearingBeforeStart},
-        LimitCase{"HarmonicCountNPlusOne", P(10, 0.5, 4, 5.49), AnalysisLimit::None},
-        LimitCase{"HarmonicCountRoundsPastNPlusOne", P(10, 0.5, 4, 5.5),
-                  AnalysisLimit::HarmonicCountAboveSamples},
-        LimitCase{"HarmonicCountNegative", P(10, 0.5, 4, -3), AnalysisLimit::None},
-        LimitCase{"HarmonicCountNaN", P(10, 0.5, 4, kNaN), AnalysisLimit::HarmonicCountOutOfRange},
-        LimitCase{"HarmonicCountInfinite", P(10, 0.5, 4, kInf),
-                  AnalysisLimit::HarmonicCountOutOfRange},
-        LimitCase{"HarmonicCountBelow32Bits", P(10, 0.5, 4, -1e10),
-                  AnalysisLimit::HarmonicCountOutOfRange}),
-    testing_support::CaseName{});
+const std::vector<LimitCase> kCases = {
+    LimitCase{"SquareWavePreset", P(10, 0.5, 10000, 10), AnalysisLimit::None},
+    LimitCase{"LargestSampleCount", P(10, 0.5, 10'000'000, 10), AnalysisLimit::None},
+    LimitCase{"SampleCountZero", P(10, 0.5, 0, 0), AnalysisLimit::SampleCountBelowOne},
+    LimitCase{"SampleCountNegative", P(10, 0.5, -5, 0), AnalysisLimit::SampleCountBelowOne},
+    LimitCase{"SampleCountTooLarge", P(10, 0.5, 10'000'001, 10),
+              AnalysisLimit::SampleCountAboveMaximum},
+    LimitCase{"AmplitudeNaN", P(kNaN, 0.5, 10, 1), AnalysisLimit::AmplitudeNotFinite},
+    LimitCase{"AmplitudeInfinite", P(-kInf, 0.5, 10, 1), AnalysisLimit::AmplitudeNotFinite},
+    LimitCase{"LargestAmplitude", P(-1e150, 0.5, 10, 1), AnalysisLimit::None},
+    LimitCase{"AmplitudeTooLarge", P(1.0000000000000002e150, 0.5, 10, 1),
+              AnalysisLimit::AmplitudeAboveMaximum},
+    LimitCase{"DutyCycleNaN", P(10, kNaN, 10, 1), AnalysisLimit::DutyCycleNotFinite},
+    LimitCase{"DutyCycleInfinite", P(10, kInf, 10, 1), AnalysisLimit::DutyCycleNotFinite},
+    LimitCase{"PulseReachesNPlusOne", P(10, 1.1, 10, 1), AnalysisLimit::None},
+    LimitCase{"PulseHalfwayRoundsPastNPlusOne", P(10, 1.15, 10, 1),
+              AnalysisLimit::PulseBeyondArrays},
+    LimitCase{"PulseBeyondNPlusOne", P(10, 1.2, 10, 1), AnalysisLimit::PulseBeyondArrays},
+    LimitCase{"PulseBeyond32Bits", P(10, 1e300, 10, 1), AnalysisLimit::PulseBeyondArrays},
+    LimitCase{"ClearingStartsAtZero", P(10, -0.15, 10, 1), AnalysisLimit::None},
+    LimitCase{"ClearingStartsBelowZero", P(10, -0.16, 10, 1), AnalysisLimit::ClearingBeforeStart},
+    LimitCase{"ClearingBelow32Bits", P(10, -1e300, 10, 1), AnalysisLimit::ClearingBeforeStart},
+    LimitCase{"HarmonicCountNPlusOne", P(10, 0.5, 4, 5.49), AnalysisLimit::None},
+    LimitCase{"HarmonicCountRoundsPastNPlusOne", P(10, 0.5, 4, 5.5),
+              AnalysisLimit::HarmonicCountAboveSamples},
+    LimitCase{"HarmonicCountNegative", P(10, 0.5, 4, -3), AnalysisLimit::None},
+    LimitCase{"HarmonicCountNaN", P(10, 0.5, 4, kNaN), AnalysisLimit::HarmonicCountOutOfRange},
+    LimitCase{"HarmonicCountInfinite", P(10, 0.5, 4, kInf), AnalysisLimit::HarmonicCountOutOfRange},
+    LimitCase{"HarmonicCountBelow32Bits", P(10, 0.5, 4, -1e10),
+              AnalysisLimit::HarmonicCountOutOfRange}};
+
+std::vector<LimitCase> Refused(const std::vector<LimitCase> &cases) {
+  std::vector<LimitCase> refused;
+  std::ranges::copy_if(cases, std::back_inserter(refused),
+                       [](const LimitCase &c) { return c.expected != AnalysisLimit::None; });
+  return refused;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LimitsTest, testing::ValuesIn(kCases), testing_support::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Table, RefusedAnalysisTest, testing::ValuesIn(Refused(kCases)),
+                         testing_support::CaseName{});
 
 }  // namespace
