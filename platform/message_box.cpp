@@ -1,0 +1,15 @@
+#include "platform/message_box.h"
+
+#include <QMessageBox>
+
+namespace platform {
+
+void showMessage(const QString &prompt, QWidget *parent) {
+  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Spettro Segnale"), prompt, QMessageBox::Ok,
+                  parent);
+  // Shown exactly as written, never read as markup.
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
+}  // namespace platform

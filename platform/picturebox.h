@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QColor>
+#include <QFrame>
+#include <QImage>
+#include <QLineF>
+#include <QPixmap>
+#include <QPointF>
+#include <QSizeF>
+#include <QString>
+#include <cstddef>
+#include <vector>
+
+namespace platform {
+
+// A drawing surface with a user scale, as the plots need. What is drawn is kept in a persistent
+// image at the screen's pixel density, so repaints restore it and lines stay crisp. Lines are
+// queued and painted into the image in one pass, since a plot hands over a hundred thousand of
+// them in a row. The background is the palette's Window colour, the colour of lines drawn
+// without one its WindowText colour (see setBackColour and setForeColour).
+class PictureBox final : public QFrame {
+  Q_OBJECT
+
+ public:
+  explicit PictureBox(QWidget *parent = nullptr);
+  Q_DISABLE_COPY_MOVE(PictureBox)
+
+  // The user coordinates of the top-left and bottom-right corners of the drawable area, which
+  // is contentsRect(). They apply to the lines drawn and the pointer positions reported after
+  // the call; until the first call they are (0, 0) and (100, 100).
+  void setScale(int x1, int y1, int x2, int y2);
+
+  // In user coordinates, of any size: the parts beyond the drawable area are cut off. A line
+  // with an end that is not finite is not drawn.
+  void drawLine(float x1, float y1, float x2, float y2, QColor colour);
+  void drawLine(float x1, float y1, float x2, float y2);
+
+  // The picture shown under the drawing; null unless one was set.
+  QPixmap picture() const;
+  // Shows picture under the drawing and erases the drawing: the null picture of a box that was
+  // given none clears this one.
+  void setPicture(const QPixmap &picture);
+
+  // Also changes the text of this box's tool tip while it is on screen, and moves it to the
+  // cursor, so that a read-out follows the pointer.
+  void setToolTipText(const QString &text);
+
+ signals:
+  // The pointer's position in user coordinates, not rounded to pixels; reported with or without
+  // a button held, and while a button pressed here is held outside the box.
+  void mouseMoved(float x, float y);
+
+ private:
+  // A stretch of queued lines in one colour, up to the line before end.
+  struct ColourRun {
+    QColor colour;
+    std::size_t end = 0;
+  };
+
+  void paintEvent(QPaintEvent *event) override;
+  void mouseMoveEvent(QMouseEvent *event) override;
+
+  QSizeF lastPixel() const;
+  QPointF areaFromUser(double x, double y) const;
+  QPointF userFromArea(QPointF area) const;
+  void fitDrawing();
+  void paintQueuedLines();
+
+  int m_scaleLeft = 0;
+  int m_scaleTop = 0;
+  int m_scaleRight = 100;
+  int m_scaleBottom = 100;
+  QPixmap m_picture;
+  QImage m_drawing;
+  std::vector<QLineF> m_queuedLines;
+  std::vector<ColourRun> m_queuedRuns;
+};
+
+}  // namespace platform
