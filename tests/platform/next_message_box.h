@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QString>
 #include <QTimer>
+#include <functional>
+#include <utility>
 
 // What the message box that a test opened showed.
 struct ShownMessageBox {
@@ -17,11 +19,12 @@ struct ShownMessageBox {
   bool okButton = false;
 };
 
-// Reads the modal message box that opens next and closes it, with its OK button where it has
-// one; call it just before the code that shows the box. Any other modal window is closed, so
-// that a test never hangs.
-inline void readAndCloseNextMessageBox(ShownMessageBox &shown) {
-  QTimer::singleShot(0, [&shown] {
+// Reads the modal message box that opens next, runs whileOpen, and closes the box with its OK
+// button where it has one; call it just before the code that shows the box. Any other modal
+// window is closed, so that a test never hangs.
+inline void readAndCloseNextMessageBox(ShownMessageBox &shown,
+                                       std::function<void()> whileOpen = {}) {
+  QTimer::singleShot(0, [&shown, whileOpen = std::move(whileOpen)] {
     QWidget *modal = QApplication::activeModalWidget();
     auto *box = qobject_cast<QMessageBox *>(modal);
     if (!box) {
@@ -36,6 +39,7 @@ inline void readAndCloseNextMessageBox(ShownMessageBox &shown) {
     shown.buttons = box->buttons().size();
     QAbstractButton *ok = box->button(QMessageBox::Ok);
     shown.okButton = ok != nullptr;
+    if (whileOpen) whileOpen();
     if (ok) {
       ok->click();
     } else {
