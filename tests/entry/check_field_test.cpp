@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "engine/analysis_state.h"
 #include "next_message_box.h"
 #include "qstring_printer.h"
-#include "row_name.h"
 
 namespace {
 
@@ -123,7 +123,8 @@ TEST_P(CheckFieldCase, ShowsAtMostOneMessageAndLeavesTheVerdict) {
   EXPECT_TRUE(AnalysisState.InvalidMessage == invalidMessage);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, CheckFieldCase, testing::ValuesIn(fieldCases), rowName<FieldCase>);
+INSTANTIATE_TEST_SUITE_P(Texts, CheckFieldCase, testing::ValuesIn(fieldCases),
+                         testing_support::CaseName{});
 
 TEST_F(CheckFieldTest, AnAcceptedTextAfterARefusedOneLeavesZero) {
   check(u"1,5");

@@ -12,8 +12,8 @@
 #include <ostream>
 #include <string>
 
+#include "case_name.h"
 #include "platform/appearance.h"
-#include "row_name.h"
 
 namespace {
 
@@ -77,6 +77,7 @@ TEST_P(PlaceControl, GrowsOnlyACaptionThatDoesNotFit) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Controls, PlaceControl, testing::ValuesIn(placeCases), rowName<PlaceCase>);
+INSTANTIATE_TEST_SUITE_P(Controls, PlaceControl, testing::ValuesIn(placeCases),
+                         testing_support::CaseName{});
 
 }  // namespace

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "grabbed_pixels.h"
 #include "platform/appearance.h"
-#include "row_name.h"
 
 namespace {
 
@@ -66,6 +66,7 @@ TEST_P(LineShapeTest, DrawsOnePixelBetweenItsEndsAndLetsThePointerThrough) {
   EXPECT_EQ(parent.childAt(row.lit.front().toPoint()), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, LineShapeTest, testing::ValuesIn(shapeCases), rowName<ShapeCase>);
+INSTANTIATE_TEST_SUITE_P(Lines, LineShapeTest, testing::ValuesIn(shapeCases),
+                         testing_support::CaseName{});
 
 }  // namespace

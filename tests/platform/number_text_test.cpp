@@ -11,8 +11,8 @@
 #include <ostream>
 #include <string>
 
+#include "case_name.h"
 #include "qstring_printer.h"
-#include "row_name.h"
 
 namespace {
 
@@ -147,7 +147,8 @@ class NumberFromText : public LocaleTest, public testing::WithParamInterface<Rea
 
 TEST_P(NumberFromText, ReadsTheLongestLeadingNumber) { expectRead(GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(Texts, NumberFromText, testing::ValuesIn(readCases), rowName<ReadCase>);
+INSTANTIATE_TEST_SUITE_P(Texts, NumberFromText, testing::ValuesIn(readCases),
+                         testing_support::CaseName{});
 
 class NumberPatterns : public LocaleTest, public testing::WithParamInterface<PatternCase> {
  protected:
@@ -157,7 +158,7 @@ class NumberPatterns : public LocaleTest, public testing::WithParamInterface<Pat
 TEST_P(NumberPatterns, WriteFixedAndScientific) { expectPatterns(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Values, NumberPatterns, testing::ValuesIn(patternCases),
-                         rowName<PatternCase>);
+                         testing_support::CaseName{});
 
 // Italian writes "," for the decimal point, in the C library and in Qt.
 class NumberTextInItalian : public LocaleTest {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "row_name.h"
+#include "case_name.h"
 
 namespace {
 
@@ -85,7 +85,7 @@ TEST_P(OptionButtonClick, ReleaseOfAnyButtonPressedOnItIsReported) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, OptionButtonClick, testing::ValuesIn(clickCases),
-                         rowName<ClickCase>);
+                         testing_support::CaseName{});
 
 TEST_F(OptionButtonTest, KeyboardSelectionReportsNothing) {
   m_first.setChecked(true);

@@ -16,9 +16,9 @@
 #include <utility>
 #include <vector>
 
+#include "case_name.h"
 #include "grabbed_pixels.h"
 #include "platform/appearance.h"
-#include "row_name.h"
 
 namespace {
 
@@ -101,7 +101,8 @@ TEST_P(PictureBoxLine, LightsThePixelsWhereTheUserScalePutsIt) {
   for (const QString &colour : coloursAt(row.unlit)) EXPECT_EQ(colour, background.name());
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, PictureBoxLine, testing::ValuesIn(lineCases), rowName<LineCase>);
+INSTANTIATE_TEST_SUITE_P(Lines, PictureBoxLine, testing::ValuesIn(lineCases),
+                         testing_support::CaseName{});
 
 TEST_F(PictureBoxTest, DrawingSurvivesRepaintsAndGrowing) {
   m_box.drawLine(0, 50, 100, 50, red);
