@@ -1,14 +1,18 @@
 #include <QApplication>
 #include <QLabel>
 
+#include "platform/message_box.h"
+
 int main(int argc, char *argv[]) {
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Spettro Segnale"));
+  // Fusion paints buttons and fields in the back colours they are given; desktop styles may not.
+  QApplication::setStyle(QStringLiteral("Fusion"));
+  QApplication::setApplicationName(platform::applicationTitle());
 
   // Stands in for the parameter window until it is built.
   QLabel window(QStringLiteral("Spettro Segnale: finestra dei parametri in preparazione"));
   window.setObjectName(QStringLiteral("Form1"));
-  window.setWindowTitle(QStringLiteral("Spettro Segnale"));
+  window.setWindowTitle(platform::applicationTitle());
   window.setMargin(40);
   window.show();
   return QApplication::exec();

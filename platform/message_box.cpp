@@ -5,8 +5,7 @@
 namespace platform {
 
 void showMessage(const QString &prompt, QWidget *parent) {
-  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Spettro Segnale"), prompt, QMessageBox::Ok,
-                  parent);
+  QMessageBox box(QMessageBox::NoIcon, applicationTitle(), prompt, QMessageBox::Ok, parent);
   // Shown exactly as written, never read as markup.
   box.setTextFormat(Qt::PlainText);
   box.exec();

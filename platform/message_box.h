@@ -6,6 +6,9 @@ class QWidget;
 
 namespace platform {
 
+// The program's title: the caption of its main window and of every message box.
+inline QString applicationTitle() { return QStringLiteral("Spettro Segnale"); }
+
 // A modal message box with the prompt, no icon, one OK button and the program's title as
 // caption; returns when the user has closed it.
 void showMessage(const QString &prompt, QWidget *parent = nullptr);
