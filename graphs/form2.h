@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QWidget>
+
+namespace platform {
+class OptionButton;
+class PictureBox;
+}  // namespace platform
+
+// The graph window: s(t) above and the line spectrum |S(f)| below in the plot area Picture1,
+// and the two options that tell which graph the cursor read-out is reading. It exists from its
+// first reference until the user closes it, which destroys it with its drawing.
+class Form2 final : public QWidget {
+  Q_OBJECT
+
+ public:
+  // The one way to reach the graph window: creates it with its design values, loaded but
+  // hidden, when none exists.
+  static Form2 &reference();
+
+  Q_DISABLE_COPY_MOVE(Form2)
+
+  platform::PictureBox &Picture1() const { return *m_picture1; }
+  platform::PictureBox &Picture2() const { return *m_picture2; }
+  platform::OptionButton &Option1() const { return *m_option1; }
+  platform::OptionButton &Option3() const { return *m_option3; }
+
+ private:
+  Form2();
+
+  void showEvent(QShowEvent *event) override;
+  void Picture1_MouseMove(float x, float y);
+
+  platform::PictureBox *m_picture1 = nullptr;
+  platform::PictureBox *m_picture2 = nullptr;
+  platform::OptionButton *m_option1 = nullptr;
+  platform::OptionButton *m_option3 = nullptr;
+};

@@ -1,0 +1,100 @@
+#include "platform/design_table.h"
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+#include <limits>
+
+#include "platform/appearance.h"
+#include "platform/geometry.h"
+#include "platform/optionbutton.h"
+#include "platform/picturebox.h"
+
+namespace platform {
+
+namespace {
+
+QWidget *newControl(ControlKind kind, QWidget *parent) {
+  switch (kind) {
+    case ControlKind::TextBox: {
+      auto *box = new QLineEdit(parent);
+      // A text box takes text of any length, as the field check examines texts of any length.
+      box->setMaxLength(std::numeric_limits<int>::max());
+      return box;
+    }
+    case ControlKind::Label:
+      return new QLabel(parent);
+    case ControlKind::CommandButton:
+      return new QPushButton(parent);
+    case ControlKind::OptionButton:
+      return new OptionButton(parent);
+    case ControlKind::PictureBox:
+      return new PictureBox(parent);
+  }
+  return new QWidget(parent);
+}
+
+void setCaption(QWidget *control, const QString &caption) {
+  if (auto *label = qobject_cast<QLabel *>(control)) {
+    label->setTextFormat(Qt::PlainText);
+    label->setText(caption);
+  } else if (auto *button = qobject_cast<QAbstractButton *>(control)) {
+    button->setText(caption);
+  }
+}
+
+void applyTraits(QWidget *control, unsigned traits) {
+  if (traits & RightAligned) {
+    if (auto *box = qobject_cast<QLineEdit *>(control)) box->setAlignment(Qt::AlignRight);
+    if (auto *label = qobject_cast<QLabel *>(control)) {
+      label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+  }
+  if (traits & SingleBorder) {
+    if (auto *label = qobject_cast<QLabel *>(control)) {
+      label->setFrameStyle(QFrame::Box | QFrame::Plain);
+      label->setLineWidth(1);
+    }
+  }
+  if (traits & Hidden) control->setVisible(false);
+}
+
+}  // namespace
+
+QWidget *makeControl(QWidget *parent, const ControlRow &row) {
+  QWidget *made = newControl(row.kind, parent);
+  made->setObjectName(QString::fromLatin1(row.name));
+  if (row.fontSize > 0) made->setFont(sansFont(row.fontSize, !(row.traits & NotBold)));
+  setCaption(made, QString::fromUtf8(row.caption));
+  if (row.back) setBackColour(made, QColor::fromRgb(*row.back));
+  if (row.fore) setForeColour(made, QColor::fromRgb(*row.fore));
+  applyTraits(made, row.traits);
+  placeControl(made, row.left, row.top, row.width, row.height);
+  return made;
+}
+
+void makeControls(QWidget *parent, std::span<const ControlRow> rows) {
+  for (const ControlRow &row : rows) makeControl(parent, row);
+}
+
+void setFocusOrder(QWidget *window, std::initializer_list<const char *> names) {
+  QWidget *previous = nullptr;
+  for (const char *name : names) {
+    QWidget *next = control(window, name);
+    if (next->focusPolicy() == Qt::NoFocus) next->setFocusPolicy(Qt::StrongFocus);
+    if (previous) QWidget::setTabOrder(previous, next);
+    previous = next;
+  }
+}
+
+QWidget *control(const QWidget *window, const char *name) {
+  QWidget *found = window->findChild<QWidget *>(QString::fromLatin1(name));
+  Q_ASSERT_X(found, "platform::control", name);
+  return found;
+}
+
+}  // namespace platform

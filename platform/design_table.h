@@ -1,0 +1,56 @@
+#pragma once
+
+// A window's design values as a table of rows that read like a forms designer's property
+// sheet, and the one routine that turns a row into a placed control.
+
+#include <QRgb>
+#include <QString>
+#include <initializer_list>
+#include <optional>
+#include <span>
+
+class QWidget;
+
+namespace platform {
+
+enum class ControlKind {
+  TextBox,        // QLineEdit
+  Label,          // QLabel
+  CommandButton,  // QPushButton painted in its own back colour
+  OptionButton,   // platform::OptionButton
+  PictureBox,     // platform::PictureBox
+};
+
+// What a row may add to a control's defaults.
+enum ControlTrait : unsigned {
+  NoTrait = 0,
+  RightAligned = 1u << 0,
+  SingleBorder = 1u << 1,  // a one-pixel line around a label
+  Hidden = 1u << 2,
+  NotBold = 1u << 3,
+};
+
+struct ControlRow {
+  const char *name;  // the objectName
+  ControlKind kind;
+  int left, top, width, height;  // twips, in the parent's client area
+  double fontSize = 0;           // points; 0 keeps the platform's default font
+  const char *caption = "";      // UTF-8
+  std::optional<QRgb> back = std::nullopt;
+  std::optional<QRgb> fore = std::nullopt;
+  unsigned traits = NoTrait;
+};
+
+// Makes the control of the row as a child of parent, with its font, caption, colours and
+// traits, and places it (see placeControl). Returns the control.
+QWidget *makeControl(QWidget *parent, const ControlRow &row);
+
+void makeControls(QWidget *parent, std::span<const ControlRow> rows);
+
+// The Tab key visits the named children of window in the order given.
+void setFocusOrder(QWidget *window, std::initializer_list<const char *> names);
+
+// The child of window with that objectName; the table guarantees it exists.
+QWidget *control(const QWidget *window, const char *name);
+
+}  // namespace platform
