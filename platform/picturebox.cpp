@@ -26,6 +26,7 @@ void PictureBox::setScale(int x1, int y1, int x2, int y2) {
 }
 
 void PictureBox::drawLine(float x1, float y1, float x2, float y2, QColor colour) {
+  emit lineDrawn(x1, y1, x2, y2, colour);
   const QLineF line(areaFromUser(x1, y1), areaFromUser(x2, y2));
   // An end that is not finite has no place on the surface.
   if (!std::isfinite(line.x1()) || !std::isfinite(line.y1()) || !std::isfinite(line.x2()) ||

@@ -49,6 +49,9 @@ class PictureBox final : public QFrame {
   // The pointer's position in user coordinates, not rounded to pixels; reported with or without
   // a button held, and while a button pressed here is held outside the box.
   void mouseMoved(float x, float y);
+  // Every line handed to drawLine, as handed over, also those that are not drawn: lets a test
+  // count and inspect what a plot asks for.
+  void lineDrawn(float x1, float y1, float x2, float y2, QColor colour);
 
  private:
   // A stretch of queued lines in one colour, up to the line before end.
