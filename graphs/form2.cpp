@@ -1,0 +1,80 @@
+#include "graphs/form2.h"
+
+#include <QPointer>
+
+#include "engine/analysis_state.h"
+#include "graphs/form2_design.h"
+#include "graphs/readout.h"
+#include "platform/geometry.h"
+#include "platform/optionbutton.h"
+#include "platform/picturebox.h"
+#include "platform/program_icon.h"
+
+namespace {
+
+// Cleared by Qt when the user closes the window, which deletes it.
+QPointer<Form2> &theForm2() {
+  static QPointer<Form2> form;
+  return form;
+}
+
+template <typename Control>
+Control *child(const QWidget *window, const char *name) {
+  return static_cast<Control *>(platform::control(window, name));
+}
+
+}  // namespace
+
+Form2 &Form2::reference() {
+  QPointer<Form2> &form = theForm2();
+  if (!form) form = new Form2;
+  return *form;
+}
+
+Form2::Form2() {
+  setObjectName(QStringLiteral("Form2"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QString::fromUtf8(form2_design::Caption));
+  setWindowIcon(platform::programIcon());
+  resize(platform::pixelsFromTwips(form2_design::ClientWidth),
+         platform::pixelsFromTwips(form2_design::ClientHeight));
+
+  platform::makeControls(this, form2_design::Controls);
+  platform::setFocusOrder(this, form2_design::FocusOrder);
+  m_picture1 = child<platform::PictureBox>(this, "Picture1");
+  m_picture2 = child<platform::PictureBox>(this, "Picture2");
+  m_option1 = child<platform::OptionButton>(this, "Option1");
+  m_option3 = child<platform::OptionButton>(this, "Option3");
+
+  connect(m_picture1, &platform::PictureBox::mouseMoved, this, &Form2::Picture1_MouseMove);
+}
+
+void Form2::showEvent(QShowEvent *event) {
+  QWidget::showEvent(event);
+  m_picture1->setFocus();
+}
+
+// The read-out works on the record as it is now, which may differ from the one drawn.
+void Form2::Picture1_MouseMove(float x, float y) {
+  m_picture1->setScale(0, 100, 100, 0);
+  if (y >= 50) {
+    m_option1->setChecked(true);
+  } else if (y >= 0) {
+    m_option3->setChecked(true);
+  }
+  auto &state = Module1::AnalysisState;
+  // Before the first analysis there is nothing to read.
+  if (!state.Samples.exists()) return;
+  if (m_option1->isChecked()) {
+    const double t = readout::signalTime(x, state.PeriodCount, state.FrequencyHz);
+    Module1::FindSignalPeak();
+    const double v = readout::signalValue(y, state.SignalPeak);
+    m_picture1->setToolTipText(readout::signalText(t, v));
+  }
+  if (m_option3->isChecked()) {
+    const double f = readout::spectrumFrequency(x, state.FrequencyHz, state.HarmonicCount);
+    Module1::FindSpectrumPeak();
+    const double v = readout::spectrumValue(y, state.SpectrumPeak);
+    m_picture1->setToolTipText(readout::spectrumText(f, v));
+  }
+}

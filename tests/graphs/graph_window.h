@@ -1,0 +1,75 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
+
+#include "engine/analysis_state.h"
+#include "graphs/form2.h"
+#include "graphs/plot_graphs.h"
+#include "platform/picturebox.h"
+
+// The graph window of this moment, found as a user's tools would find it; null when there is
+// none.
+inline QWidget *openGraphWindow() {
+  for (QWidget *window : QApplication::topLevelWidgets()) {
+    if (window->objectName() == QLatin1String("Form2")) return window;
+  }
+  return nullptr;
+}
+
+// Closes the graph window as the user does, and lets Qt delete it.
+inline void closeGraphWindow() {
+  if (QWidget *window = openGraphWindow()) window->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+struct PulseParameters {
+  double amplitude = 10;
+  double frequencyHz = 100000;
+  int32_t sampleCount = 10000;
+  double periodCount = 10;
+  double dutyCycle = 0.5;
+  double harmonicCount = 10;
+};
+
+inline constexpr PulseParameters SquareWave{};
+inline constexpr PulseParameters NarrowPulses{.dutyCycle = 0.01, .harmonicCount = 1000};
+
+// The parameters with some of them changed.
+inline PulseParameters with(PulseParameters p, auto change) {
+  change(p);
+  return p;
+}
+
+// Stores the parameters as the graphs command does.
+inline void storeParameters(const PulseParameters &p) {
+  auto &state = Module1::AnalysisState;
+  state.Amplitude = p.amplitude;
+  state.FrequencyHz = p.frequencyHz;
+  state.HarmonicCount = p.harmonicCount;
+  state.DutyCycle = p.dutyCycle;
+  state.SampleCount = p.sampleCount;
+  state.PeriodCount = p.periodCount;
+}
+
+// The graphs command's steps after its field checks: store, clear, plot.
+inline void runGraphsCommand(const PulseParameters &p) {
+  storeParameters(p);
+  Form2 &form = Form2::reference();
+  form.Picture1().setPicture(form.Picture2().picture());
+  Module1::PlotGraphs();
+}
+
+// Every test starts with a fresh record and no graph window, and leaves none behind.
+class GraphWindowTest : public testing::Test {
+ protected:
+  GraphWindowTest() {
+    closeGraphWindow();
+    Module1::AnalysisState = Module1::AnalysisRecord{};
+  }
+  ~GraphWindowTest() override { closeGraphWindow(); }
+};
