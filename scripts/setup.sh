@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins
   libgtest-dev libgmock-dev libbenchmark-dev
   locales fontconfig fonts-liberation2
+  desktop-file-utils appstream xvfb
 )
 
 as_root=()
