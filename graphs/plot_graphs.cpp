@@ -69,7 +69,7 @@ void DrawSpectrum(platform::PictureBox &picture) {
 void PlotGraphs() {
   Form2 &form = Form2::reference();
   form.show();
-  form.raise();
+  // A window already open comes forward, as the user asked to see it.
   form.activateWindow();
   platform::PictureBox &picture = form.Picture1();
   picture.setScale(0, 100, 100, 0);

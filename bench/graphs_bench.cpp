@@ -1,0 +1,71 @@
+// The graph window under the load of the presets: a whole plot, analysis and drawing painted
+// into the picture box's image, and single moves of the cursor read-out.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "engine/analysis_state.h"
+#include "graphs/form2.h"
+#include "graphs/plot_graphs.h"
+#include "platform/picturebox.h"
+
+namespace {
+
+struct Preset {
+  double dutyCycle;
+  double harmonicCount;
+};
+
+constexpr Preset kSquareWave{0.5, 10};
+constexpr Preset kNarrowPulses{0.01, 1000};
+
+void StorePreset(Preset preset) {
+  auto &state = Module1::AnalysisState;
+  state.Amplitude = 10;
+  state.FrequencyHz = 100000;
+  state.HarmonicCount = preset.harmonicCount;
+  state.DutyCycle = preset.dutyCycle;
+  state.SampleCount = 10000;
+  state.PeriodCount = 10;
+}
+
+void PlotGraphs(benchmark::State &state, Preset preset) {
+  StorePreset(preset);
+  Form2 &form = Form2::reference();
+  for (auto _ : state) {
+    form.Picture1().setPicture(form.Picture2().picture());
+    Module1::PlotGraphs();
+    // Painting flushes the queued lines into the box's image.
+    form.Picture1().repaint();
+  }
+}
+
+void ReadOutMove(benchmark::State &state, float y) {
+  StorePreset(kSquareWave);
+  Form2 &form = Form2::reference();
+  form.Picture1().setPicture(form.Picture2().picture());
+  Module1::PlotGraphs();
+  form.Picture1().repaint();
+  float x = 0;
+  for (auto _ : state) {
+    emit form.Picture1().mouseMoved(x, y);
+    x = x < 100 ? x + 0.37f : 0;
+  }
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(PlotGraphs, SquareWave, kSquareWave)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PlotGraphs, NarrowPulses, kNarrowPulses)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReadOutMove, Signal, 70.0f)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ReadOutMove, Spectrum, 20.0f)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char *argv[]) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
