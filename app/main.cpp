@@ -1,17 +1,12 @@
 #include <QApplication>
 #include <QLabel>
 
+#include "app/startup.h"
 #include "platform/message_box.h"
-#include "platform/program_icon.h"
 
 int main(int argc, char *argv[]) {
-  QApplication app(argc, argv);
-  // Fusion paints buttons and fields in the back colours they are given; desktop styles may not.
-  QApplication::setStyle(QStringLiteral("Fusion"));
-  QApplication::setApplicationName(platform::applicationTitle());
-  // Lets the desktop match the windows to the installed entry and its icon.
-  QGuiApplication::setDesktopFileName(QStringLiteral(SPETTRO_APP_ID));
-  QApplication::setWindowIcon(platform::programIcon());
+  QApplication application(argc, argv);
+  startup::configureApplication();
 
   // Stands in for the parameter window until it is built.
   QLabel window(QStringLiteral("Spettro Segnale: finestra dei parametri in preparazione"));

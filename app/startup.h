@@ -1,0 +1,9 @@
+#pragma once
+
+namespace startup {
+
+// Gives the running QApplication what every run of the program needs before its first window:
+// the style that shows the back colours, the name, the desktop id and the icon.
+void configureApplication();
+
+}  // namespace startup
