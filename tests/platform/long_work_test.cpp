@@ -1,0 +1,114 @@
+#include "platform/long_work.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QProgressDialog>
+#include <QTimer>
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <stdexcept>
+#include <thread>
+
+#include "qstring_printer.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Work that counts to a limit in small steps, or until it is asked to stop.
+struct CountingWork {
+  std::atomic<int> done{0};
+  std::atomic<bool> stop{false};
+  int limit = 0;
+
+  platform::LongWork asLongWork() {
+    return {.run =
+                [this] {
+                  while (done < limit && !stop) {
+                    std::this_thread::sleep_for(1ms);
+                    ++done;
+                  }
+                },
+            .percentDone = [this] { return done * 100 / limit; },
+            .requestCancel = [this] { stop = true; }};
+  }
+};
+
+// Calls whileOpen on the progress window once it shows at least the percentage.
+void onceTheWindowShows(int percent, std::function<void(QProgressDialog &)> whileOpen) {
+  auto *poll = new QTimer;
+  QObject::connect(poll, &QTimer::timeout, [poll, percent, whileOpen = std::move(whileOpen)] {
+    auto *window = qobject_cast<QProgressDialog *>(QApplication::activeModalWidget());
+    if (!window || window->value() < percent) return;
+    poll->stop();
+    poll->deleteLater();
+    whileOpen(*window);
+  });
+  poll->start(10);
+}
+
+TEST(LongWork, RunsToItsEndBehindAModalWindowThatShowsItsProgress) {
+  CountingWork work;
+  work.limit = 400;
+  QString title, text, button;
+  bool modal = false;
+  onceTheWindowShows(1, [&](QProgressDialog &window) {
+    title = window.windowTitle();
+    text = window.findChild<QLabel *>()->text();
+    button = window.findChild<QAbstractButton *>()->text();
+    modal = window.windowModality() == Qt::ApplicationModal && window.isVisible();
+  });
+
+  EXPECT_TRUE(platform::runBehindProgressWindow(work.asLongWork()));
+
+  EXPECT_EQ(work.done, 400);
+  EXPECT_EQ(title, QStringLiteral("Spettro Segnale"));
+  EXPECT_EQ(text, QStringLiteral("Calcolo in corso..."));
+  EXPECT_EQ(button, QStringLiteral("Annulla"));
+  EXPECT_TRUE(modal);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+struct CancelCase {
+  const char *name;
+  std::function<void(QProgressDialog &)> cancel;
+};
+
+class LongWorkCancelled : public testing::TestWithParam<CancelCase> {};
+
+TEST_P(LongWorkCancelled, StopsTheWorkBeforeReturning) {
+  CountingWork work;
+  work.limit = 1'000'000;
+  onceTheWindowShows(0, GetParam().cancel);
+
+  EXPECT_FALSE(platform::runBehindProgressWindow(work.asLongWork()));
+
+  EXPECT_TRUE(work.stop);
+  const int stoppedAt = work.done;
+  std::this_thread::sleep_for(20ms);
+  EXPECT_EQ(work.done, stoppedAt) << "the work went on after the window closed";
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ByTheUser, LongWorkCancelled,
+    testing::Values(
+        CancelCase{"Annulla",
+                   [](QProgressDialog &window) { window.findChild<QAbstractButton *>()->click(); }},
+        CancelCase{"ClosingTheWindow", [](QProgressDialog &window) { window.close(); }}),
+    [](const auto &row) { return std::string(row.param.name); });
+
+TEST(LongWork, AFailureOfTheWorkReachesTheCaller) {
+  const platform::LongWork failing{.run = [] { throw std::runtime_error("guasto"); },
+                                   .percentDone = [] { return 0; },
+                                   .requestCancel = [] {}};
+  EXPECT_THROW(platform::runBehindProgressWindow(failing), std::runtime_error);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+}  // namespace
