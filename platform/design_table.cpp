@@ -7,10 +7,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
+#include <algorithm>
 #include <limits>
 
 #include "platform/appearance.h"
+#include "platform/commandbutton.h"
 #include "platform/geometry.h"
+#include "platform/lineshape.h"
 #include "platform/optionbutton.h"
 #include "platform/picturebox.h"
 
@@ -30,6 +33,8 @@ QWidget *newControl(ControlKind kind, QWidget *parent) {
       return new QLabel(parent);
     case ControlKind::CommandButton:
       return new QPushButton(parent);
+    case ControlKind::WrappingCommandButton:
+      return new CommandButton(parent);
     case ControlKind::OptionButton:
       return new OptionButton(parent);
     case ControlKind::PictureBox:
@@ -73,7 +78,12 @@ QWidget *makeControl(QWidget *parent, const ControlRow &row) {
   if (row.back) setBackColour(made, QColor::fromRgb(*row.back));
   if (row.fore) setForeColour(made, QColor::fromRgb(*row.fore));
   applyTraits(made, row.traits);
+  if (row.accessibleName) made->setAccessibleName(QString::fromUtf8(row.accessibleName));
   placeControl(made, row.left, row.top, row.width, row.height);
+  // A caption that wraps needs its lines' height at the width it was given.
+  if (made->hasHeightForWidth()) {
+    made->resize(made->width(), std::max(made->height(), made->heightForWidth(made->width())));
+  }
   return made;
 }
 
@@ -81,7 +91,19 @@ void makeControls(QWidget *parent, std::span<const ControlRow> rows) {
   for (const ControlRow &row : rows) makeControl(parent, row);
 }
 
+void makeLines(QWidget *parent, std::span<const LineRow> rows) {
+  for (const LineRow &row : rows) {
+    auto *line = new LineShape(parent);
+    line->setObjectName(QString::fromLatin1(row.name));
+    line->setLine(row.x1, row.y1, row.x2, row.y2);
+  }
+}
+
 void setFocusOrder(QWidget *window, std::initializer_list<const char *> names) {
+  setFocusOrder(window, std::span<const char *const>(names.begin(), names.size()));
+}
+
+void setFocusOrder(QWidget *window, std::span<const char *const> names) {
   QWidget *previous = nullptr;
   for (const char *name : names) {
     QWidget *next = control(window, name);

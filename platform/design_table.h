@@ -14,11 +14,12 @@ class QWidget;
 namespace platform {
 
 enum class ControlKind {
-  TextBox,        // QLineEdit
-  Label,          // QLabel
-  CommandButton,  // QPushButton painted in its own back colour
-  OptionButton,   // platform::OptionButton
-  PictureBox,     // platform::PictureBox
+  TextBox,                // QLineEdit
+  Label,                  // QLabel
+  CommandButton,          // QPushButton painted in its own back colour
+  WrappingCommandButton,  // platform::CommandButton: as CommandButton, its caption wrapped
+  OptionButton,           // platform::OptionButton
+  PictureBox,             // platform::PictureBox
 };
 
 // What a row may add to a control's defaults.
@@ -39,6 +40,14 @@ struct ControlRow {
   std::optional<QRgb> back = std::nullopt;
   std::optional<QRgb> fore = std::nullopt;
   unsigned traits = NoTrait;
+  // What a screen reader calls the control, where its caption does not say it or it has none.
+  const char *accessibleName = nullptr;  // UTF-8
+};
+
+// A straight-line control (platform::LineShape) from one end to the other, in twips.
+struct LineRow {
+  const char *name;  // the objectName
+  int x1, y1, x2, y2;
 };
 
 // Makes the control of the row as a child of parent, with its font, caption, colours and
@@ -47,8 +56,11 @@ QWidget *makeControl(QWidget *parent, const ControlRow &row);
 
 void makeControls(QWidget *parent, std::span<const ControlRow> rows);
 
+void makeLines(QWidget *parent, std::span<const LineRow> rows);
+
 // The Tab key visits the named children of window in the order given.
 void setFocusOrder(QWidget *window, std::initializer_list<const char *> names);
+void setFocusOrder(QWidget *window, std::span<const char *const> names);
 
 // The child of window with that objectName; the table guarantees it exists.
 QWidget *control(const QWidget *window, const char *name);

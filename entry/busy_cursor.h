@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QtGlobal>
+
+namespace entry {
+
+// Shows the wait cursor over the program's windows while a command analyses and draws, and
+// gives back the previous cursor however the command ends, an exception included.
+class BusyCursor final {
+ public:
+  BusyCursor();
+  ~BusyCursor();
+  Q_DISABLE_COPY_MOVE(BusyCursor)
+};
+
+}  // namespace entry
