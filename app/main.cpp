@@ -1,18 +1,13 @@
 #include <QApplication>
-#include <QLabel>
 
 #include "app/startup.h"
-#include "platform/message_box.h"
+#include "entry/form1.h"
 
 int main(int argc, char *argv[]) {
   QApplication application(argc, argv);
   startup::configureApplication();
-
-  // Stands in for the parameter window until it is built.
-  QLabel window(QStringLiteral("Spettro Segnale: finestra dei parametri in preparazione"));
-  window.setObjectName(QStringLiteral("Form1"));
-  window.setWindowTitle(platform::applicationTitle());
-  window.setMargin(40);
+  Form1 window;
   window.show();
+  // Runs until the user has closed every window.
   return QApplication::exec();
 }

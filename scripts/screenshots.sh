@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Draws the README's pictures of both windows (square-wave preset, harmonic 1, computed and
+# drawn) into docs/, on a virtual X screen at 96 dots per inch. An optional argument names the
+# build folder to use instead of the default preset's.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+if [ "$#" -gt 0 ]; then
+  build=$1
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release
+  cmake --build "$build" --target spettro_screenshots
+else
+  build=build
+  cmake --preset default
+  cmake --build --preset default --target spettro_screenshots
+fi
+xvfb-run --auto-servernum --server-args='-screen 0 1600x1200x24 -dpi 96' \
+  "$build/tools/spettro_screenshots" docs
