@@ -1,6 +1,10 @@
-// The engine against the literal, term-by-term analysis that it must match bit for bit.
+// The engine against the literal, term-by-term analysis that it must match bit for bit, and the
+// cost of the sine and cosine that bound how fast any faithful analysis can be.
 
 #include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <vector>
 
 #include "engine/analysis_state.h"
 #include "literal_analysis.h"
@@ -39,13 +43,38 @@ void Engine(benchmark::State &state, Workload w) {
   }
 }
 
+// One sine and one cosine of the same argument, as the analysis takes them, over arguments of
+// the dense workload (every 7th harmonic, every 3rd sample at the pulse's height).
+void SineAndCosine(benchmark::State &state) {
+  const auto n = static_cast<double>(kDense.sampleCount);
+  std::vector<double> arguments;
+  for (int32_t k = 1; k <= static_cast<int32_t>(kDense.harmonicCount); k += 7) {
+    for (int32_t i = 0; i <= kDense.sampleCount / 2; i += 3) {
+      arguments.push_back(
+          ((static_cast<double>(2 * k) * Module1::PI_APPROX) * static_cast<double>(i)) / n);
+    }
+  }
+  for (auto _ : state) {
+    double sum = 0;
+    for (const double x : arguments) sum = sum + (std::cos(x) + std::sin(x));
+    benchmark::DoNotOptimize(sum);
+  }
+  state.counters["per_pair"] = benchmark::Counter(
+      static_cast<double>(arguments.size()),
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 }  // namespace
 
 BENCHMARK_CAPTURE(Literal, SquareWave, kSquareWave)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Engine, SquareWave, kSquareWave)->Unit(benchmark::kMillisecond);
+// The engine's work is shared among threads, so its figure is the time on the wall.
+BENCHMARK_CAPTURE(Engine, SquareWave, kSquareWave)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(Literal, NarrowPulses, kNarrowPulses)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Engine, NarrowPulses, kNarrowPulses)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Engine, NarrowPulses, kNarrowPulses)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK_CAPTURE(Literal, Dense, kDense)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Engine, Dense, kDense)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Engine, Dense, kDense)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SineAndCosine)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -3,19 +3,18 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <system_error>
-#include <thread>
+#include <functional>
 #include <vector>
 
 #include "engine/analysis_state.h"
+#include "engine/worker_pool.h"
 
 namespace Module1 {
 
 namespace {
 
-// Below this many terms per thread, starting a thread costs more than it saves.
+// Below this many terms per thread, waking a worker costs more than it saves.
 constexpr int64_t kMinTermsPerThread = 10'000;
-constexpr int64_t kMaxThreads = 16;
 
 // A term whose sample is exactly 0 adds cos(x) * 0 or sin(x) * 0, that is +0 or -0, to its
 // running sum. The sum starts at +0 and round-to-nearest never turns it into -0 (only
@@ -44,13 +43,10 @@ HarmonicSums SumsOfHarmonic(int32_t k, std::span<const double> period,
   return sums;
 }
 
-int64_t HelperThreadCount(int32_t harmonicCount, std::size_t termsPerHarmonic) {
+int ThreadsFor(int32_t harmonicCount, std::size_t termsPerHarmonic) {
   const int64_t terms =
       static_cast<int64_t>(harmonicCount) * static_cast<int64_t>(termsPerHarmonic);
-  const int64_t wanted =
-      std::min<int64_t>({terms / kMinTermsPerThread, harmonicCount, kMaxThreads,
-                         static_cast<int64_t>(std::max(1u, std::thread::hardware_concurrency()))});
-  return std::max<int64_t>(wanted - 1, 0);
+  return static_cast<int>(std::clamp<int64_t>(terms / kMinTermsPerThread, 1, harmonicCount));
 }
 
 }  // namespace
@@ -64,9 +60,10 @@ std::optional<HarmonicSums> ComputeHarmonicCoefficients(std::span<const double> 
   const double scale = 2 / static_cast<double>(period.size());
 
   // Harmonics are independent; each keeps its own sums in index order, whichever thread runs it.
+  // Handing them out one at a time keeps every thread busy until the last few.
   std::atomic<int32_t> nextHarmonic{1};
   HarmonicSums lastSums;
-  const auto work = [&] {
+  const std::function<void()> work = [&] {
     for (int32_t k = nextHarmonic++; k <= harmonicCount; k = nextHarmonic++) {
       const HarmonicSums sums = SumsOfHarmonic(k, period, nonZero);
       cosCoefficients[static_cast<std::size_t>(k)] = scale * sums.cosSum;
@@ -74,19 +71,7 @@ std::optional<HarmonicSums> ComputeHarmonicCoefficients(std::span<const double> 
       if (k == harmonicCount) lastSums = sums;
     }
   };
-
-  std::vector<std::jthread> helpers;
-  const int64_t helperCount = HelperThreadCount(harmonicCount, nonZero.size());
-  helpers.reserve(static_cast<std::size_t>(helperCount));
-  for (int64_t t = 0; t < helperCount; ++t) {
-    try {
-      helpers.emplace_back(work);
-    } catch (const std::system_error &) {
-      break;  // the calling thread takes over the harmonics nobody else claims
-    }
-  }
-  work();
-  helpers.clear();  // joins
+  WorkerPool::shared().run(ThreadsFor(harmonicCount, nonZero.size()), work);
   return lastSums;
 }
 
