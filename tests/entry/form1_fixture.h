@@ -16,6 +16,7 @@
 #include "engine/analysis_state.h"
 #include "entry/form1.h"
 #include "graph_window.h"
+#include "pinned_locale.h"
 #include "platform/optionbutton.h"
 #include "qstring_printer.h"
 
@@ -102,5 +103,18 @@ class Form1Test : public testing::Test {
     return state;
   }
 
+  // Declared first, so that the locale is given back after everything else has gone.
+  PinnedLocale m_locale;
   Form1 m_form;
 };
+
+// A test that runs once in each locale.
+class Form1InLocale : public Form1Test, public testing::WithParamInterface<LocaleCase> {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(m_locale.pin(GetParam()));
+    Form1Test::SetUp();
+  }
+};
+
+inline const LocaleCase bothLocales[] = {cLocale, italianLocale};

@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <clocale>
 #include <locale>
+#include <ostream>
 #include <string>
 
 // A locale that the tests run in, set alike for the C library, C++ streams and Qt.
@@ -15,6 +16,8 @@ struct LocaleCase {
   QLocale::Territory territory;
   const char *decimalPoint;  // as the C library and Qt write it there
 };
+
+inline void PrintTo(const LocaleCase &locale, std::ostream *out) { *out << locale.posixName; }
 
 inline const LocaleCase cLocale{"C", "C", QLocale::C, QLocale::AnyTerritory, "."};
 inline const LocaleCase italianLocale{"Italian", "it_IT.UTF-8", QLocale::Italian, QLocale::Italy,

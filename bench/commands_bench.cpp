@@ -1,0 +1,67 @@
+// The two commands of the parameter window as the user starts them, for both presets: the
+// field checks, the analysis and the results, and for the graphs command the whole plot painted
+// into the picture box's image.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+
+#include "entry/form1.h"
+#include "graphs/form2.h"
+#include "platform/optionbutton.h"
+#include "platform/picturebox.h"
+
+namespace {
+
+// A parameter window on screen with a preset chosen and z = 1.
+class FilledForm1 {
+ public:
+  explicit FilledForm1(const char *preset) {
+    m_form.show();
+    auto *option = m_form.findChild<platform::OptionButton *>(QString::fromLatin1(preset));
+    emit option->mouseUp(Qt::LeftButton, Qt::NoModifier, QPointF());
+    m_form.findChild<QLineEdit *>(QStringLiteral("Text2"))->setText(QStringLiteral("1"));
+  }
+
+  void click(const char *command) {
+    m_form.findChild<QPushButton *>(QString::fromLatin1(command))->click();
+  }
+
+ private:
+  Form1 m_form;
+};
+
+void Compute(benchmark::State &state, const char *preset) {
+  FilledForm1 form(preset);
+  for (auto _ : state) form.click("Command1");
+}
+
+void Graphs(benchmark::State &state, const char *preset) {
+  FilledForm1 form(preset);
+  for (auto _ : state) {
+    form.click("Command2");
+    // Painting flushes the queued lines into the box's image.
+    Form2::reference().Picture1().repaint();
+  }
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(Compute, SquareWave, "Option1")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Compute, NarrowPulses, "Option2")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Graphs, SquareWave, "Option1")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Graphs, NarrowPulses, "Option2")->Unit(benchmark::kMillisecond);
+
+int main(int argc, char *argv[]) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  // As the program does, so that the buttons paint alike.
+  QApplication::setStyle(QStringLiteral("Fusion"));
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

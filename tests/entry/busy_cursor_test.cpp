@@ -1,0 +1,23 @@
+#include "entry/busy_cursor.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCursor>
+#include <stdexcept>
+
+namespace {
+
+TEST(BusyCursor, GivesTheCursorBackWhenTheCommandThrows) {
+  EXPECT_THROW(
+      {
+        const entry::BusyCursor busy;
+        ASSERT_NE(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        throw std::runtime_error("analysis failed");
+      },
+      std::runtime_error);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+}  // namespace
