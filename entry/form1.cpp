@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <string>
 
 #include "engine/analysis_state.h"
 #include "entry/busy_cursor.h"
