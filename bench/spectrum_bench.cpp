@@ -3,7 +3,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <future>
+#include <thread>
 #include <vector>
 
 #include "engine/analysis_state.h"
@@ -64,6 +68,34 @@ void SineAndCosine(benchmark::State &state) {
       benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+// The time from a cancel request to the end of the run, on the largest parameters accepted, asked
+// for after the given delay: the shorter ones fall into the sampling of 10^7 reals, 500 ms into
+// the harmonic sums.
+void CancelLatency(benchmark::State &state) {
+  const Module1::AnalysisParameters largest{
+      .Amplitude = 10, .DutyCycle = 0.5, .SampleCount = 10'000'000, .HarmonicCount = 10'000'001};
+  const auto delay = std::chrono::milliseconds(state.range(0));
+  double worst = 0;
+  for (auto _ : state) {
+    Module1::AnalysisProgress progress;
+    auto run = std::async(std::launch::async, [&] {
+      try {
+        Module1::Analyse(largest, &progress);
+      } catch (const Module1::AnalysisCancelled &) {
+      }
+    });
+    std::this_thread::sleep_for(delay);
+    const auto requested = std::chrono::steady_clock::now();
+    progress.requestCancel();
+    run.get();
+    const double latency =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - requested).count();
+    state.SetIterationTime(latency);
+    worst = std::max(worst, latency);
+  }
+  state.counters["worst_s"] = worst;
+}
+
 }  // namespace
 
 BENCHMARK_CAPTURE(Literal, SquareWave, kSquareWave)->Unit(benchmark::kMillisecond);
@@ -76,5 +108,12 @@ BENCHMARK_CAPTURE(Engine, NarrowPulses, kNarrowPulses)
 BENCHMARK_CAPTURE(Literal, Dense, kDense)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Engine, Dense, kDense)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(SineAndCosine)->Unit(benchmark::kMillisecond);
+BENCHMARK(CancelLatency)
+    ->Arg(20)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(500)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 
 BENCHMARK_MAIN();

@@ -11,6 +11,8 @@ struct AnalysisParameters {
   double DutyCycle = 0;
   int32_t SampleCount = 0;
   double HarmonicCount = 0;
+
+  bool operator==(const AnalysisParameters &) const = default;
 };
 
 // Four arrays of N + 2 reals then take at most about 320 MB.

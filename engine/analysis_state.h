@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/analysis.h"
 #include "engine/analysis_limits.h"
 #include "engine/real_array.h"
 #include "engine/whole_number.h"
@@ -45,8 +46,9 @@ extern AnalysisRecord AnalysisState;
 AnalysisParameters ParametersOf(const AnalysisRecord &record) noexcept;
 
 // Samples one period, then computes the d.c. component, the coefficients and moduli of the
-// harmonics 1 to ToWhole(HarmonicCount), and the signal peak. Parameters outside the limits
-// raise AnalysisLimitError before anything in the record changes.
+// harmonics 1 to ToWhole(HarmonicCount), and the signal peak: CommitAnalysis(Analyse(...)) on
+// the record's parameters. Parameters outside the limits raise
+// AnalysisLimitError before anything in the record changes.
 void ComputeSpectrum();
 
 // SignalPeak = the largest magnitude among Samples(0) to Samples(SampleCount).

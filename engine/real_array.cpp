@@ -1,8 +1,20 @@
 #include "engine/real_array.h"
 
+#include <algorithm>
+#include <new>
 #include <string>
+#include <utility>
 
 namespace Module1 {
+
+namespace {
+
+double *Allocated(double *elements) {
+  if (elements == nullptr) throw std::bad_alloc();
+  return elements;
+}
+
+}  // namespace
 
 IndexOutOfRange::IndexOutOfRange(int32_t index, int32_t upperBound)
     : std::out_of_range(upperBound < 0
@@ -12,10 +24,29 @@ IndexOutOfRange::IndexOutOfRange(int32_t index, int32_t upperBound)
                                   std::to_string(upperBound)) {}
 
 RealArray::RealArray(int32_t upperBound)
-    : m_elements(static_cast<std::size_t>(upperBound) + 1, 0.0) {}
+    : m_elements(Allocated(static_cast<double *>(
+          std::calloc(static_cast<std::size_t>(upperBound) + 1, sizeof(double))))),
+      m_size(static_cast<std::size_t>(upperBound) + 1) {}
 
-int32_t RealArray::upperBound() const noexcept {
-  return static_cast<int32_t>(m_elements.size()) - 1;
+RealArray::RealArray(const RealArray &other) : m_size(other.m_size) {
+  if (other.exists()) {
+    m_elements.reset(Allocated(static_cast<double *>(std::malloc(m_size * sizeof(double)))));
+    std::ranges::copy(other.elements(), m_elements.get());
+  }
+}
+
+RealArray &RealArray::operator=(const RealArray &other) {
+  if (this != &other) *this = RealArray(other);
+  return *this;
+}
+
+RealArray::RealArray(RealArray &&other) noexcept
+    : m_elements(std::move(other.m_elements)), m_size(std::exchange(other.m_size, 0)) {}
+
+RealArray &RealArray::operator=(RealArray &&other) noexcept {
+  m_elements = std::move(other.m_elements);
+  m_size = std::exchange(other.m_size, 0);
+  return *this;
 }
 
 double RealArray::operator()(int32_t index) const {
