@@ -58,6 +58,10 @@ const ReadCase readCases[] = {
     {"HardCaseNearSmallestNormal", u"2.2250738585072011e-308", 2.2250738585072011e-308},
     {"Largest", u"1.7976931348623157e308", std::numeric_limits<double>::max()},
     {"Subnormal", u"4.9e-324", std::numeric_limits<double>::denorm_min()},
+    {"JustAboveHalfTheSmallestSubnormal", u"2.4703282292062328e-324",
+     std::numeric_limits<double>::denorm_min()},
+    {"JustBelowHalfTheSmallestSubnormal", u"2.4703282292062327e-324", 0.0},
+    {"NegativeJustBelowHalfTheSmallestSubnormal", u"-2.4703282292062327e-324", -0.0},
     {"Overflow", u"1E400", infinity},
     {"NegativeOverflow", u"-1E400", -infinity},
     {"JustBeyondLargest", u"1.8e308", infinity},
@@ -100,6 +104,18 @@ const PatternCase patternCases[] = {
      "856815104.00",
      "1.00E+100"},
     {"Subnormal", std::numeric_limits<double>::denorm_min(), "0.00", "4.94E-324"},
+    {"Largest", std::numeric_limits<double>::max(),
+     "17976931348623157081452742373170435679807056752584499659891747680315726078002853876058955863"
+     "27668781715404589535143824642343213268894641827684675467035375169860499105765512820762454900"
+     "90389328944075868508455133942304583236903222948165808559332123348274797826204144723168738177"
+     "180919299881250404026184124858368.00",
+     "1.80E+308"},
+    {"NegativeLargest", -std::numeric_limits<double>::max(),
+     "-1797693134862315708145274237317043567980705675258449965989174768031572607800285387605895586"
+     "32766878171540458953514382464234321326889464182768467546703537516986049910576551282076245490"
+     "09038932894407586850845513394230458323690322294816580855933212334827479782620414472316873817"
+     "7180919299881250404026184124858368.00",
+     "-1.80E+308"},
     {"NineDigits", 123456789, "123456789.00", "1.23E+08"},
     {"Infinity", infinity, "infinito", "infinito"},
     {"NegativeInfinity", -infinity, "-infinito", "-infinito"},
