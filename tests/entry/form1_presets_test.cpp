@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <algorithm>
 #include <ostream>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -45,7 +47,7 @@ TEST_P(Form1Preset, FillsSixFieldsAndChangesNothingElse) {
   for (const char *name : fieldNames) type(name, QStringLiteral("123"));
   WindowState expected = windowState();
   for (const auto &[fieldName, text] : row.texts) {
-    const auto at = std::find(std::begin(fieldNames), std::end(fieldNames), fieldName);
+    const auto at = std::ranges::find(fieldNames, std::string_view(fieldName));
     expected.texts[static_cast<std::size_t>(at - std::begin(fieldNames))] = text;
   }
 
