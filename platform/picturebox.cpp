@@ -3,7 +3,6 @@
 #include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPen>
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
@@ -16,6 +15,9 @@ PictureBox::PictureBox(QWidget *parent) : QFrame(parent) {
   setLineWidth(2);
   setAutoFillBackground(true);
   setMouseTracking(true);
+  // The scale spans the whole area inside the border, wherever the window stands; leaving a
+  // screen's safe areas out also spares a walk up to the window for every line drawn.
+  setAttribute(Qt::WA_ContentsMarginsRespectsSafeArea, false);
 }
 
 void PictureBox::setScale(int x1, int y1, int x2, int y2) {
@@ -27,7 +29,8 @@ void PictureBox::setScale(int x1, int y1, int x2, int y2) {
 
 void PictureBox::drawLine(float x1, float y1, float x2, float y2, QColor colour) {
   emit lineDrawn(x1, y1, x2, y2, colour);
-  const QLineF line(areaFromUser(x1, y1), areaFromUser(x2, y2));
+  const QSizeF last = lastPixel();
+  const QLineF line(areaFromUser(x1, y1, last), areaFromUser(x2, y2, last));
   // An end that is not finite has no place on the surface.
   if (!std::isfinite(line.x1()) || !std::isfinite(line.y1()) || !std::isfinite(line.x2()) ||
       !std::isfinite(line.y2())) {
@@ -88,8 +91,7 @@ QSizeF PictureBox::lastPixel() const {
           static_cast<qreal>(std::max(area.height() - 1, 1))};
 }
 
-QPointF PictureBox::areaFromUser(double x, double y) const {
-  const QSizeF last = lastPixel();
+QPointF PictureBox::areaFromUser(double x, double y, QSizeF last) const {
   return {(x - m_scaleLeft) * last.width() / (static_cast<double>(m_scaleRight) - m_scaleLeft),
           (y - m_scaleTop) * last.height() / (static_cast<double>(m_scaleBottom) - m_scaleTop)};
 }
@@ -120,13 +122,7 @@ void PictureBox::fitDrawing() {
 void PictureBox::paintQueuedLines() {
   fitDrawing();
   if (m_queuedLines.empty() || m_drawing.isNull()) return;
-  QPainter painter(&m_drawing);
-  std::size_t begin = 0;
-  for (const ColourRun &run : m_queuedRuns) {
-    painter.setPen(QPen(run.colour, 1));
-    painter.drawLines(m_queuedLines.data() + begin, static_cast<int>(run.end - begin));
-    begin = run.end;
-  }
+  LineRaster::shared().paint(m_drawing, m_queuedLines, m_queuedRuns);
   m_queuedLines.clear();
   m_queuedRuns.clear();
 }

@@ -8,8 +8,9 @@
 #include <QPointF>
 #include <QSizeF>
 #include <QString>
-#include <cstddef>
 #include <vector>
+
+#include "platform/lineraster.h"
 
 namespace platform {
 
@@ -54,17 +55,11 @@ class PictureBox final : public QFrame {
   void lineDrawn(float x1, float y1, float x2, float y2, QColor colour);
 
  private:
-  // A stretch of queued lines in one colour, up to the line before end.
-  struct ColourRun {
-    QColor colour;
-    std::size_t end = 0;
-  };
-
   void paintEvent(QPaintEvent *event) override;
   void mouseMoveEvent(QMouseEvent *event) override;
 
   QSizeF lastPixel() const;
-  QPointF areaFromUser(double x, double y) const;
+  QPointF areaFromUser(double x, double y, QSizeF last) const;
   QPointF userFromArea(QPointF area) const;
   void fitDrawing();
   void paintQueuedLines();
@@ -76,7 +71,7 @@ class PictureBox final : public QFrame {
   QPixmap m_picture;
   QImage m_drawing;
   std::vector<QLineF> m_queuedLines;
-  std::vector<ColourRun> m_queuedRuns;
+  std::vector<LineRaster::Run> m_queuedRuns;
 };
 
 }  // namespace platform
