@@ -11,6 +11,7 @@
 #include "entry/form1_design.h"
 #include "entry/parameter_fields.h"
 #include "entry/presets.h"
+#include "graphs/behind_progress.h"
 #include "graphs/form2.h"
 #include "graphs/plot_graphs.h"
 #include "platform/appearance.h"
@@ -31,13 +32,29 @@ using Module1::AnalysisState;
 constexpr const char *fieldsTurnedGreen[] = {"Text7", "Text12", "Text8",
                                              "Text1", "Text3",  "Text13"};
 
-void storeParameters(const EnteredValues &values) {
+Module1::AnalysisParameters analysisParametersOf(const EnteredValues &values) {
+  return {.Amplitude = values.amplitude,
+          .DutyCycle = values.dutyCycle,
+          .SampleCount = Module1::ToWhole(values.sampleCount),
+          .HarmonicCount = values.harmonicCount};
+}
+
+void storeParameters(const EnteredValues &values, EntryCommand command) {
   AnalysisState.Amplitude = values.amplitude;
   AnalysisState.FrequencyHz = values.frequencyKHz * 1000;
   AnalysisState.HarmonicCount = values.harmonicCount;
   AnalysisState.DutyCycle = values.dutyCycle;
   AnalysisState.SampleCount = Module1::ToWhole(values.sampleCount);
   AnalysisState.PeriodCount = values.periodCount;
+  if (command == EntryCommand::Compute) {
+    AnalysisState.HarmonicIndex = Module1::ToWhole(values.harmonicIndex);
+  }
+}
+
+void clearAndPlotGraphs() {
+  Form2 &form2 = Form2::reference();
+  form2.Picture1().setPicture(form2.Picture2().picture());
+  Module1::PlotGraphs();
 }
 
 }  // namespace
@@ -70,14 +87,11 @@ void Form1::Command1_Click() {
   if (!fieldsPassCheck(7)) return;
   const EnteredValues values = enteredValues(EntryCommand::Compute);
   if (refusedByLimits(values, EntryCommand::Compute)) return;
+  if (!storeAndRun(values, EntryCommand::Compute)) return;
 
   for (const char *name : fieldsTurnedGreen) {
     platform::setBackColour(&field(name), QColor::fromRgb(entry::form1_design::Green));
   }
-  const entry::BusyCursor busy;
-  storeParameters(values);
-  AnalysisState.HarmonicIndex = Module1::ToWhole(values.harmonicIndex);
-  Module1::ComputeSpectrum();
   label("Label3").setText(platform::scientificText(AnalysisState.DcComponent));
   label("Label9").setText(
       platform::scientificText(AnalysisState.Spectrum(AnalysisState.HarmonicIndex)));
@@ -87,12 +101,7 @@ void Form1::Command2_Click() {
   if (!fieldsPassCheck(6)) return;
   const EnteredValues values = enteredValues(EntryCommand::Graphs);
   if (refusedByLimits(values, EntryCommand::Graphs)) return;
-
-  const entry::BusyCursor busy;
-  storeParameters(values);
-  Form2 &form2 = Form2::reference();
-  form2.Picture1().setPicture(form2.Picture2().picture());
-  Module1::PlotGraphs();
+  storeAndRun(values, EntryCommand::Graphs);
 }
 
 void Form1::Option1_MouseUp() { fill(entry::squareWave()); }
@@ -127,6 +136,29 @@ bool Form1::refusedByLimits(const EnteredValues &values, EntryCommand command) c
   const auto message = entry::firstBrokenLimit(values, command);
   if (message) Module1::showInMessageBox(*message);
   return message.has_value();
+}
+
+bool Form1::storeAndRun(const EnteredValues &values, EntryCommand command) {
+  const Module1::AnalysisParameters parameters = analysisParametersOf(values);
+  const int64_t lines =
+      command == EntryCommand::Graphs ? Module1::PlotLineCount(parameters, values.periodCount) : 0;
+  if (!Module1::NeedsProgressWindow(parameters, lines)) {
+    const entry::BusyCursor busy;
+    storeParameters(values, command);
+    if (command == EntryCommand::Compute) {
+      Module1::ComputeSpectrum();
+    } else {
+      clearAndPlotGraphs();
+    }
+    return true;
+  }
+  Module1::AnalysisRecord before = AnalysisState;
+  storeParameters(values, command);
+  const bool finished = command == EntryCommand::Compute
+                            ? Module1::ComputeSpectrumBehindProgressWindow()
+                            : Module1::PlotGraphsBehindProgressWindow();
+  if (!finished) AnalysisState = std::move(before);
+  return finished;
 }
 
 void Form1::fill(std::span<const entry::PresetText> preset) {

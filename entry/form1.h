@@ -33,6 +33,10 @@ class Form1 final : public QWidget {
   entry::EnteredValues enteredValues(entry::EntryCommand command) const;
   // Shows the message of a broken limit and says whether there was one.
   bool refusedByLimits(const entry::EnteredValues &values, entry::EntryCommand command) const;
+  // Stores the values and runs the command's analysis, and for the graphs command its drawing:
+  // inside the handler when they are short, behind the progress window when they are long.
+  // False when the user cancelled; the record is then as it was.
+  bool storeAndRun(const entry::EnteredValues &values, entry::EntryCommand command);
   void fill(std::span<const entry::PresetText> preset);
 
   QLineEdit &field(const char *name) const;

@@ -31,6 +31,8 @@ Form2 &Form2::reference() {
   return *form;
 }
 
+bool Form2::exists() { return !theForm2().isNull(); }
+
 Form2::Form2() {
   setObjectName(QStringLiteral("Form2"));
   setAttribute(Qt::WA_DeleteOnClose);

@@ -17,6 +17,8 @@ class Form2 final : public QWidget {
   // The one way to reach the graph window: creates it with its design values, loaded but
   // hidden, when none exists.
   static Form2 &reference();
+  // Whether the graph window exists now, without creating it.
+  static bool exists();
 
   Q_DISABLE_COPY_MOVE(Form2)
 

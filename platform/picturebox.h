@@ -10,6 +10,7 @@
 #include <QString>
 #include <vector>
 
+#include "platform/linecanvas.h"
 #include "platform/lineraster.h"
 
 namespace platform {
@@ -42,6 +43,12 @@ class PictureBox final : public QFrame {
   // given none clears this one.
   void setPicture(const QPixmap &picture);
 
+  // A canvas the size and density of this box's drawable area, with its foreground colour and
+  // nothing drawn, to draw on aside (on any thread) with the raster given.
+  LineCanvas blankCanvas(LineRaster &raster) const;
+  // Shows what was drawn on the canvas, and its scale, in place of this box's drawing.
+  void setDrawing(LineCanvas &&drawing);
+
   // Also changes the text of this box's tool tip while it is on screen, and moves it to the
   // cursor, so that a read-out follows the pointer.
   void setToolTipText(const QString &text);
@@ -57,21 +64,11 @@ class PictureBox final : public QFrame {
  private:
   void paintEvent(QPaintEvent *event) override;
   void mouseMoveEvent(QMouseEvent *event) override;
+  // The canvas, told the area as it is now.
+  LineCanvas &canvas();
 
-  QSizeF lastPixel() const;
-  QPointF areaFromUser(double x, double y, QSizeF last) const;
-  QPointF userFromArea(QPointF area) const;
-  void fitDrawing();
-  void paintQueuedLines();
-
-  int m_scaleLeft = 0;
-  int m_scaleTop = 0;
-  int m_scaleRight = 100;
-  int m_scaleBottom = 100;
   QPixmap m_picture;
-  QImage m_drawing;
-  std::vector<QLineF> m_queuedLines;
-  std::vector<LineRaster::Run> m_queuedRuns;
+  LineCanvas m_canvas;
 };
 
 }  // namespace platform

@@ -1,0 +1,109 @@
+#include "platform/linecanvas.h"
+
+#include <QPainter>
+#include <QPoint>
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace platform {
+
+namespace {
+
+// A plot may hand over tens of millions of lines: painting them in batches bounds the queue.
+constexpr std::size_t kMostQueuedLines = std::size_t{1} << 20;
+
+}  // namespace
+
+LineCanvas::LineCanvas(QSize area, qreal ratio, QColor foreground, LineRaster &raster)
+    : m_area(area), m_ratio(ratio), m_foreground(foreground), m_raster(&raster) {}
+
+void LineCanvas::setScale(int x1, int y1, int x2, int y2) {
+  m_scaleLeft = x1;
+  m_scaleTop = y1;
+  m_scaleRight = x2;
+  m_scaleBottom = y2;
+}
+
+void LineCanvas::drawLine(float x1, float y1, float x2, float y2, QColor colour) {
+  const QSizeF last = lastPixel();
+  const QLineF line(areaFromUser(x1, y1, last), areaFromUser(x2, y2, last));
+  // An end that is not finite has no place on the surface.
+  if (!std::isfinite(line.x1()) || !std::isfinite(line.y1()) || !std::isfinite(line.x2()) ||
+      !std::isfinite(line.y2())) {
+    return;
+  }
+  if (m_queuedRuns.empty() || m_queuedRuns.back().colour != colour) {
+    m_queuedRuns.push_back({colour});
+  }
+  m_queuedLines.push_back(line);
+  m_queuedRuns.back().end = m_queuedLines.size();
+  if (m_queuedLines.size() >= kMostQueuedLines) paintQueuedLines();
+}
+
+void LineCanvas::drawLine(float x1, float y1, float x2, float y2) {
+  drawLine(x1, y1, x2, y2, m_foreground);
+}
+
+void LineCanvas::paintQueuedLines() {
+  fitImage();
+  if (!m_queuedLines.empty() && !m_image.isNull()) {
+    m_raster->paint(m_image, m_queuedLines, m_queuedRuns);
+  }
+  m_queuedLines.clear();
+  m_queuedRuns.clear();
+}
+
+void LineCanvas::clear() {
+  m_image = QImage();
+  m_queuedLines.clear();
+  m_queuedRuns.clear();
+}
+
+void LineCanvas::replaceWith(LineCanvas &&other) {
+  other.paintQueuedLines();
+  m_scaleLeft = other.m_scaleLeft;
+  m_scaleTop = other.m_scaleTop;
+  m_scaleRight = other.m_scaleRight;
+  m_scaleBottom = other.m_scaleBottom;
+  m_image = std::move(other.m_image);
+  m_queuedLines.clear();
+  m_queuedRuns.clear();
+}
+
+QPointF LineCanvas::userFromArea(QPointF area) const {
+  const QSizeF last = lastPixel();
+  return {
+      m_scaleLeft + area.x() * (static_cast<double>(m_scaleRight) - m_scaleLeft) / last.width(),
+      m_scaleTop + area.y() * (static_cast<double>(m_scaleBottom) - m_scaleTop) / last.height()};
+}
+
+// The pixel positions 0 and lastPixel() of the area stand for the corners of the user scale:
+// lines on the scale's edges stay inside, and the pointer over a pixel reads the coordinates of
+// the lines that light it.
+QSizeF LineCanvas::lastPixel() const {
+  return {static_cast<qreal>(std::max(m_area.width() - 1, 1)),
+          static_cast<qreal>(std::max(m_area.height() - 1, 1))};
+}
+
+QPointF LineCanvas::areaFromUser(double x, double y, QSizeF last) const {
+  return {(x - m_scaleLeft) * last.width() / (static_cast<double>(m_scaleRight) - m_scaleLeft),
+          (y - m_scaleTop) * last.height() / (static_cast<double>(m_scaleBottom) - m_scaleTop)};
+}
+
+// Keeps the image the size of the area at its density, keeping what is painted when either
+// changes.
+void LineCanvas::fitImage() {
+  const QSize pixels = m_area * m_ratio;
+  if (m_image.size() == pixels && m_image.devicePixelRatio() == m_ratio) return;
+  QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(m_ratio);
+  image.fill(Qt::transparent);
+  if (!m_image.isNull() && !image.isNull()) {
+    QPainter painter(&image);
+    painter.drawImage(QPoint(0, 0), m_image);
+  }
+  m_image = std::move(image);
+}
+
+}  // namespace platform

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QLineF>
+#include <QPointF>
+#include <QSize>
+#include <QSizeF>
+#include <vector>
+
+#include "platform/lineraster.h"
+
+namespace platform {
+
+// Lines drawn on a user scale into an image of the drawable area: what a picture box shows, or
+// a drawing made aside, on any thread, and handed to the box when it is done. Lines are queued
+// and painted in runs of one colour, since a plot hands over a hundred thousand in a row. Used
+// from one thread at a time.
+class LineCanvas final {
+ public:
+  // area and ratio: the drawable area in device-independent pixels and its pixel density. The
+  // raster paints the queued lines and must outlive the canvas.
+  LineCanvas(QSize area, qreal ratio, QColor foreground, LineRaster &raster);
+  LineCanvas(LineCanvas &&) noexcept = default;
+  LineCanvas &operator=(LineCanvas &&) noexcept = default;
+  Q_DISABLE_COPY(LineCanvas)
+
+  // The user coordinates of the top-left and bottom-right corners of the area; until the first
+  // call they are (0, 0) and (100, 100).
+  void setScale(int x1, int y1, int x2, int y2);
+
+  // In user coordinates, of any size: the parts beyond the area are cut off. A line with an end
+  // that is not finite is not drawn. Without a colour, in the foreground colour.
+  void drawLine(float x1, float y1, float x2, float y2, QColor colour);
+  void drawLine(float x1, float y1, float x2, float y2);
+  void setForeground(QColor colour) { m_foreground = colour; }
+
+  bool hasQueuedLines() const { return !m_queuedLines.empty(); }
+  // Paints the queued lines into the image, fitted first to the area and density.
+  void paintQueuedLines();
+  // The image of what is painted, transparent where nothing is; null for an empty area.
+  const QImage &image() const { return m_image; }
+  // Forgets every line, painted or queued.
+  void clear();
+
+  // Takes the other canvas's scale and drawing, all of it painted, in place of its own.
+  void replaceWith(LineCanvas &&other);
+
+  // A new area or density for the lines drawn from now on; what is painted keeps its place.
+  void setArea(QSize area) { m_area = area; }
+  void setPixelRatio(qreal ratio) { m_ratio = ratio; }
+  QPointF userFromArea(QPointF area) const;
+
+ private:
+  QSizeF lastPixel() const;
+  QPointF areaFromUser(double x, double y, QSizeF last) const;
+  void fitImage();
+
+  QSize m_area;
+  qreal m_ratio;
+  QColor m_foreground;
+  LineRaster *m_raster;
+  int m_scaleLeft = 0;
+  int m_scaleTop = 0;
+  int m_scaleRight = 100;
+  int m_scaleBottom = 100;
+  QImage m_image;
+  std::vector<QLineF> m_queuedLines;
+  std::vector<LineRaster::Run> m_queuedRuns;
+};
+
+}  // namespace platform
