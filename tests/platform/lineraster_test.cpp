@@ -117,12 +117,17 @@ std::vector<QLineF> points(unsigned seed, int count) {
   return lines;
 }
 
-// Short runs of colours in turn.
-Drawing shortRuns() {
+// Short runs of colours in turn, as the spectrum's lines and bars come; with a translucent run
+// among them when asked.
+Drawing shortRuns(int runs, bool translucentHalfway) {
   Drawing drawing;
   const QColor colours[] = {red, green, blue};
-  for (unsigned turn = 0; turn < 300; ++turn) {
-    drawing.add(colours[turn % 3], randomLines(turn, 100, 50));
+  for (int turn = 0; turn < runs; ++turn) {
+    const auto seed = static_cast<unsigned>(turn);
+    if (translucentHalfway && turn == runs / 2) {
+      drawing.add(QColor(255, 0, 255, 100), randomLines(seed + 1000, 5000, 10));
+    }
+    drawing.add(colours[turn % 3], randomLines(seed, 100, 50));
   }
   return drawing;
 }
@@ -130,7 +135,7 @@ Drawing shortRuns() {
 struct DrawingCase {
   const char *name;
   std::function<Drawing()> drawing;
-  bool shared;  // some run is long enough to be shared out
+  bool shared;  // there are enough opaque lines in a row to share out
 };
 
 void PrintTo(const DrawingCase &row, std::ostream *out) { *out << row.name; }
@@ -159,7 +164,9 @@ const DrawingCase drawingCases[] = {
      true},
     {"OnlyTranslucent",
      [] { return Drawing().add(QColor(0, 0, 255, 128), randomLines(10, 30000, 10)); }, false},
-    {"ShortRuns", shortRuns, false},
+    {"ShortRunsInTurn", [] { return shortRuns(300, false); }, true},
+    {"ShortRunsAroundATranslucentOne", [] { return shortRuns(300, true); }, true},
+    {"FewLines", [] { return shortRuns(9, false); }, false},
 };
 
 QImage transparentImage(QSize size, qreal ratio) {
