@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/analysis_state.h"
+#include "engine/harmonic_sums.h"
 #include "literal_analysis.h"
 
 namespace {
@@ -45,6 +46,18 @@ void Engine(benchmark::State &state, Workload w) {
     Module1::FindSpectrumPeak();
     benchmark::DoNotOptimize(record.SpectrumPeak);
   }
+  // How many sine and cosine pairs the run evaluated, of one per term that a direct evaluation
+  // of the terms with a sample not 0 takes (the literal sums take one per term of every sample).
+  const auto period = record.Samples.elements().first(static_cast<std::size_t>(w.sampleCount));
+  std::vector<double> cosCoefficients(period.size() + 2, 0.0);
+  std::vector<double> sinCoefficients(period.size() + 2, 0.0);
+  Module1::AnalysisProgress progress;
+  const Module1::HarmonicSumsRun run = Module1::ComputeHarmonicCoefficients(
+      period, static_cast<int32_t>(w.harmonicCount), cosCoefficients, sinCoefficients, progress);
+  state.counters["pairs_needed"] = static_cast<double>(progress.termsDone());
+  state.counters["pairs_evaluated"] = static_cast<double>(run.sineCosineEvaluations);
+  state.counters["pairs_saved"] =
+      static_cast<double>(progress.termsDone() - run.sineCosineEvaluations);
 }
 
 // One sine and one cosine of the same argument, as the analysis takes them, over arguments of

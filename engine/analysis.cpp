@@ -70,9 +70,11 @@ AnalysisResult Analyse(const AnalysisParameters &parameters, AnalysisProgress *p
   StopIfCancelled(watch);
 
   const int32_t harmonicCount = ToWhole(parameters.HarmonicCount);
-  result.LastHarmonicSums = ComputeHarmonicCoefficients(
-      samples.elements().first(static_cast<std::size_t>(n)), harmonicCount,
-      result.CosCoefficients.elements(), result.SinCoefficients.elements(), watch);
+  result.LastHarmonicSums =
+      ComputeHarmonicCoefficients(samples.elements().first(static_cast<std::size_t>(n)),
+                                  harmonicCount, result.CosCoefficients.elements(),
+                                  result.SinCoefficients.elements(), watch)
+          .lastSums;
   for (int32_t k = 1; k <= harmonicCount; ++k) {
     result.Spectrum(k) =
         std::sqrt(std::pow(result.CosCoefficients(k), 2) + std::pow(result.SinCoefficients(k), 2));

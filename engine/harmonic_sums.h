@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 
@@ -14,16 +16,37 @@ struct HarmonicSums {
   double sinSum = 0;
 };
 
+// What the harmonic sums may take besides the arrays they fill.
+struct HarmonicSumsLimits {
+  // Memory for sharing sines and cosines among terms with the same argument: about 64 MB. The
+  // harmonics it cannot cover evaluate the sine and cosine of each of their terms.
+  std::size_t reuseBytes = std::size_t{64} << 20;
+  // Threads at most, the calling one included; fewer when the CPUs or the work call for fewer.
+  int threads = std::numeric_limits<int>::max();
+};
+
+struct HarmonicSumsRun {
+  // The sums of the last harmonic; nothing when there was no harmonic.
+  std::optional<HarmonicSums> lastSums;
+  // How many pairs of sine and cosine were evaluated for the terms.
+  int64_t sineCosineEvaluations = 0;
+  // The harmonics 1 to harmonicsShared shared sines and cosines, in reuseBytes of memory; the
+  // others evaluated every term.
+  int32_t harmonicsShared = 0;
+  std::size_t reuseBytes = 0;
+};
+
 // For k = 1 to harmonicCount, stores in cosCoefficients[k] and sinCoefficients[k] the
 // coefficients of the direct sums over period[0] to period[N - 1], N = period.size(), bit for
-// bit as the term-by-term sums in index order give them. Returns the sums of the last harmonic,
-// or nothing when harmonicCount < 1. Both coefficient spans need more than harmonicCount
-// elements. Counts the terms in progress as they are done and raises AnalysisCancelled soon
-// after a cancel is requested there, leaving the coefficients partly written.
-std::optional<HarmonicSums> ComputeHarmonicCoefficients(std::span<const double> period,
-                                                        int32_t harmonicCount,
-                                                        std::span<double> cosCoefficients,
-                                                        std::span<double> sinCoefficients,
-                                                        AnalysisProgress &progress);
+// bit as the term-by-term sums in index order give them. Terms whose arguments have the same
+// bits share one evaluation of their sine and cosine, as far as limits.reuseBytes allows. Both
+// coefficient spans need more than harmonicCount elements, all 0. Counts the terms in progress
+// as they are done and raises AnalysisCancelled soon after a cancel is requested there, leaving
+// the coefficients partly written.
+HarmonicSumsRun ComputeHarmonicCoefficients(std::span<const double> period, int32_t harmonicCount,
+                                            std::span<double> cosCoefficients,
+                                            std::span<double> sinCoefficients,
+                                            AnalysisProgress &progress,
+                                            const HarmonicSumsLimits &limits = {});
 
 }  // namespace Module1
