@@ -52,7 +52,10 @@ std::size_t ReuseBytes(const ReusePlan &plan, int threads) noexcept {
 ReusePlan PlanReuse(int32_t harmonicCount, std::size_t terms, int threads, std::size_t bytes) {
   if (harmonicCount < 1 || terms == 0 || threads < 1) return {};
   const auto lanes = static_cast<std::size_t>(threads);
-  ReusePlan plan{.harmonics = static_cast<std::size_t>(harmonicCount), .buffers = 2 * lanes};
+  // The first windows hold many more terms than the later ones (every harmonic has terms there):
+  // with four windows in flight per thread, the others go on while one thread fills such a
+  // window, instead of waiting for buffers that only its window's adding frees.
+  ReusePlan plan{.harmonics = static_cast<std::size_t>(harmonicCount), .buffers = 4 * lanes};
   const auto products = [&] { return plan.harmonics * (terms - 1) + 1; };
   plan.slots =
       std::clamp(CeilDiv(products(), kWindowsPerThread * lanes), kFewestSlots, kPreferredSlots);
