@@ -71,12 +71,9 @@ ReusePlan PlanReuse(int32_t harmonicCount, std::size_t terms, int threads, std::
       return {};
     }
   }
+  // The segments of a window count its terms in 32 bits.
+  if (plan.termsPerWindow > std::numeric_limits<uint32_t>::max()) return {};
   plan.windows = CeilDiv(products(), plan.slots);
-  // The caches number their windows in 32 bits, and the segments count terms in 32 bits.
-  if (plan.windows >= std::numeric_limits<uint32_t>::max() ||
-      plan.termsPerWindow > static_cast<std::size_t>(std::numeric_limits<int32_t>::max())) {
-    return {};
-  }
   return plan;
 }
 

@@ -26,8 +26,9 @@ void SweepMemory::prepare(const ReusePlan &plan, int threads) {
   const auto lanes = static_cast<std::size_t>(threads);
   if (m_caches.size() > lanes) m_caches.resize(lanes);
   for (auto &cache : m_caches) {
-    if (!KeptMemoryFits(cache->slots(), plan.slots))
+    if (!KeptMemoryFits(cache->slots(), plan.slots)) {
       cache = std::make_unique<ArgumentCache>(plan.slots);
+    }
   }
   while (m_caches.size() < lanes) m_caches.push_back(std::make_unique<ArgumentCache>(plan.slots));
 

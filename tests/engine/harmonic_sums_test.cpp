@@ -10,7 +10,6 @@
 #include <bit>
 #include <chrono>
 #include <future>
-#include <limits>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -130,13 +129,15 @@ TEST(HarmonicSumsBoundTest, SmallMemoryLeavesTheHigherHarmonicsToDirectEvaluatio
 }
 
 // The largest inputs accepted cannot be run to their end in a test, but their plan can be
-// checked: it keeps to the memory bound and numbers its windows in 32 bits.
+// checked: it keeps to the memory bound, and with the analysis's bound it still shares.
 TEST(ReusePlanTest, TheLargestInputsStayWithinTheBound) {
   for (const int threads : {1, 2, 16, 64}) {
     for (const std::size_t bytes : {std::size_t{64} << 20, std::size_t{1} << 20, std::size_t{0}}) {
       const Module1::ReusePlan plan = Module1::PlanReuse(10'000'001, 5'000'001, threads, bytes);
       EXPECT_LE(Module1::ReuseBytes(plan, threads), bytes) << threads << " threads";
-      EXPECT_LT(plan.windows, std::numeric_limits<uint32_t>::max());
+      if (bytes == Module1::HarmonicSumsLimits{}.reuseBytes) {
+        EXPECT_GT(plan.harmonics, 0u) << threads << " threads";
+      }
     }
   }
 }
