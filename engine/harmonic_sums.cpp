@@ -215,7 +215,7 @@ void HarmonicRun::lookUpTerms(uint64_t k, uint64_t start, uint64_t stop, uint64_
     const uint64_t runEnd = std::min(stop, i + kLooksAhead);
     std::size_t missed = 0;
     for (; i < runEnd; ++i, slot += k, ++out) {
-      const double x = (turns * static_cast<double>(i)) / n;
+      const double x = (turns * static_cast<double>(static_cast<int32_t>(i))) / n;
       misses[missed] = {out, slot, x};
       missed += cache.peek(slot, x, out) ? 0 : 1;
     }
@@ -283,7 +283,7 @@ std::optional<HarmonicSums> HarmonicRun::sumsOfHarmonic(int32_t k, TermTally &ta
   for (std::size_t start = 0; start < m_terms; start += look) {
     const std::size_t end = std::min(start + look, m_terms);
     for (std::size_t i = start; i < end; ++i) {
-      const double x = (turns * static_cast<double>(i)) / n;
+      const double x = (turns * static_cast<double>(static_cast<int32_t>(i))) / n;
       const SineCosine value = EvaluateSineCosine(x, evaluations);
       sums.cosSum = value.cos * m_period[i] + sums.cosSum;
       sums.sinSum = value.sin * m_period[i] + sums.sinSum;
