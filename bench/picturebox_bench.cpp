@@ -1,7 +1,8 @@
-// The picture box under the load of a plot: a square-wave trace of 100,000 segments, queued and
-// painted into the box's image, on every CPU and on one thread; and runs of lines of one colour
-// of growing length, painted into an image on one and on two threads, which tell where sharing
-// out a run starts to pay.
+// The picture box under the load of a plot, the lines queued and painted into the box's image on
+// every CPU and on one thread: a square-wave trace of 100,000 segments, and the narrow-pulse
+// plot, whose trace is followed by a spectrum of a thousand lines and bars in turn. Then runs of
+// lines of one colour of growing length, painted into an image on one and on two threads, which
+// tell where sharing out starts to pay.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +11,9 @@
 #include <QImage>
 #include <QLineF>
 #include <QPixmap>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
 #include <vector>
 
 #include "platform/geometry.h"
@@ -20,14 +24,52 @@ namespace {
 
 constexpr int kSamples = 10000;
 constexpr int kPeriods = 10;
+constexpr int kHarmonics = 1000;
 const QColor red(255, 0, 0);
+const QColor green(0, 255, 0);
+const QColor blue(0, 0, 255);
 
-// Sample i of a period, as its height: the pulse covers half a period, and the last sample is
+// Sample i of a period, as its height: the pulse covers the duty cycle, and the last sample is
 // the start of the next pulse.
-float level(int i) { return i <= kSamples / 2 || i == kSamples ? 95.0f : 50.0f; }
+float level(int i, double dutyCycle) {
+  return i <= dutyCycle * kSamples || i == kSamples ? 95.0f : 50.0f;
+}
+
+// The points of segment i of period j of the trace, in the plots' scale.
+struct Segment {
+  double x1, y1, x2, y2;
+};
+
+Segment segment(int j, int i, double dutyCycle) {
+  const double w = 100.0 / kPeriods;
+  return {w * (j - 1) + w * i / kSamples, level(i, dutyCycle), w * (i + 1) / kSamples + w * (j - 1),
+          level(i + 1, dutyCycle)};
+}
+
+void drawTrace(platform::PictureBox &box, double dutyCycle) {
+  for (int j = 1; j <= kPeriods; ++j) {
+    for (int i = 0; i < kSamples; ++i) {
+      const Segment s = segment(j, i, dutyCycle);
+      box.drawLine(static_cast<float>(s.x1), static_cast<float>(s.y1), static_cast<float>(s.x2),
+                   static_cast<float>(s.y2), red);
+    }
+  }
+}
+
+// The spectrum of narrow pulses: each harmonic's line, then the d.c. bar again, which is half as
+// high as the first harmonic.
+void drawSpectrum(platform::PictureBox &box, double dutyCycle) {
+  constexpr float bar = 22.5f;
+  for (int j = 1; j <= kHarmonics; ++j) {
+    const double angle = std::numbers::pi * j * dutyCycle;
+    const auto x = static_cast<float>(j * 100.0 / kHarmonics);
+    box.drawLine(x, 0, x, static_cast<float>(45 * std::abs(std::sin(angle) / angle)), blue);
+    for (const float barX : {0.0f, 0.1f, 0.2f}) box.drawLine(barX, 0, barX, bar, green);
+  }
+}
 
 // Threads: 0 for every CPU this process may run on.
-void TraceOfTenPeriods(benchmark::State &state) {
+void Plot(benchmark::State &state, double dutyCycle, bool withSpectrum) {
   platform::LineRaster &raster = platform::LineRaster::shared();
   const int everyCpu = raster.threadCount();
   const auto threads = static_cast<int>(state.range(0));
@@ -37,28 +79,21 @@ void TraceOfTenPeriods(benchmark::State &state) {
   box.setScale(0, 100, 100, 0);
   for (auto _ : state) {
     box.setPicture(QPixmap());
-    for (int j = 1; j <= kPeriods; ++j) {
-      for (int i = 0; i < kSamples; ++i) {
-        const double w = 100.0 / kPeriods;
-        box.drawLine(static_cast<float>(w * (j - 1) + w * i / kSamples), level(i),
-                     static_cast<float>(w * (i + 1) / kSamples + w * (j - 1)), level(i + 1), red);
-      }
-    }
+    drawTrace(box, dutyCycle);
+    if (withSpectrum) drawSpectrum(box, dutyCycle);
     // Painting the widget flushes the queued lines into its image.
     benchmark::DoNotOptimize(box.grab());
   }
   raster.setThreadCount(everyCpu);
-  state.SetItemsProcessed(state.iterations() * kSamples * kPeriods);
 }
 
-// The first lines of the trace, in the pixels of the graph window's plot area.
+// The first lines of the square-wave trace, in the pixels of the graph window's plot area.
 std::vector<QLineF> traceLines(std::size_t count) {
   std::vector<QLineF> lines;
-  const double w = 100.0 / kPeriods;
   for (int j = 1; j <= kPeriods && lines.size() < count; ++j) {
     for (int i = 0; i < kSamples && lines.size() < count; ++i) {
-      lines.emplace_back((w * (j - 1) + w * i / kSamples) * 10, (100 - level(i)) * 6.08,
-                         (w * (i + 1) / kSamples + w * (j - 1)) * 10, (100 - level(i + 1)) * 6.08);
+      const Segment s = segment(j, i, 0.5);
+      lines.emplace_back(s.x1 * 10, (100 - s.y1) * 6.08, s.x2 * 10, (100 - s.y2) * 6.08);
     }
   }
   return lines;
@@ -81,10 +116,19 @@ void RunOfLines(benchmark::State &state) {
 
 }  // namespace
 
-BENCHMARK(TraceOfTenPeriods)->ArgName("threads")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Plot, SquareWaveTrace, 0.5, false)
+    ->ArgName("threads")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Plot, NarrowPulses, 0.01, true)
+    ->ArgName("threads")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(RunOfLines)
     ->ArgNames({"lines", "threads", "ratio"})
-    ->ArgsProduct({{512, 1024, 4096, 32768}, {1, 2}, {1, 2}})
+    ->ArgsProduct({{512, 1024, 2048, 4096, 32768}, {1, 2}, {1, 2}})
     ->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char *argv[]) {

@@ -30,7 +30,7 @@ namespace {
 constexpr std::size_t kMinLinesPerPart = 1024;
 
 // What painting a line costs besides its pixels, in pixels; measured likewise.
-constexpr double kLinePixels = 6;
+constexpr double kLinePixels = 10;
 
 // Parts begin a whole number of these into their run, so that each part's painter hands its
 // paint engine the same batches of lines as one painter drawing the whole run would.
