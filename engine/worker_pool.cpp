@@ -3,9 +3,24 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <chrono>
 #include <exception>
 
 namespace Module1 {
+
+namespace {
+
+// Waking a sleeping thread can take a millisecond or more on a virtual machine, as long as a
+// whole small analysis: a thread that expects news soon looks for it this long before it sleeps.
+constexpr auto kSpinBeforeSleeping = std::chrono::milliseconds(2);
+
+template <typename Condition>
+void SpinWhile(const Condition &condition) {
+  const auto giveUp = std::chrono::steady_clock::now() + kSpinBeforeSleeping;
+  while (condition() && std::chrono::steady_clock::now() < giveUp) std::this_thread::yield();
+}
+
+}  // namespace
 
 int UsableCpuCount() noexcept {
 #if defined(__linux__)
@@ -45,6 +60,9 @@ void WorkerPool::run(int threads, const std::function<void()> &work) {
   }
   std::unique_lock lock(m_mutex);
   m_openSeats = 0;  // a worker that has not woken up by now is not needed any more
+  lock.unlock();
+  SpinWhile([this] { return m_busy > 0; });
+  lock.lock();
   m_idle.wait(lock, [this] { return m_busy == 0; });
   m_work = nullptr;
   if (!error) error = m_error;
@@ -69,6 +87,10 @@ void WorkerPool::serve(const std::stop_token &stop) {
     lock.lock();
     if (error && !m_error) m_error = error;
     if (--m_busy == 0) m_idle.notify_all();
+    lock.unlock();
+    // Analyses often come one after another: the next finds this worker awake.
+    SpinWhile([this, &stop] { return m_openSeats == 0 && !stop.stop_requested(); });
+    lock.lock();
   }
 }
 

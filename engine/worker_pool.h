@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <exception>
 #include <functional>
@@ -41,8 +42,9 @@ class WorkerPool {
   std::condition_variable_any m_wake;
   std::condition_variable m_idle;
   const std::function<void()> *m_work = nullptr;
-  int m_openSeats = 0;  // workers the current run still wants
-  int m_busy = 0;       // workers inside work
+  // Changed under m_mutex; read without it by threads that wait awake.
+  std::atomic<int> m_openSeats{0};  // workers the current run still wants
+  std::atomic<int> m_busy{0};       // workers inside work
   std::exception_ptr m_error;
   // Last, so that the workers stop and are joined before the members they use go away.
   std::vector<std::jthread> m_workers;
