@@ -14,7 +14,7 @@ namespace {
 // its core.
 constexpr std::size_t kPreferredSlots = 16'384;
 // Fewer products per window when there are few, so that each thread gets several windows.
-constexpr std::size_t kWindowsPerThread = 8;
+constexpr std::size_t kWindowsPerThread = 4;
 constexpr std::size_t kFewestSlots = 64;
 
 std::size_t CeilDiv(std::size_t a, std::size_t b) noexcept { return a / b + (a % b != 0); }
