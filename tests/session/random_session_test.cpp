@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <deque>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -21,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "action_chooser.h"
 #include "analysis_expectation.h"
 #include "command_expectation.h"
 #include "engine/analysis_state.h"
@@ -62,13 +62,6 @@ constexpr std::int64_t LinesDrawnAgain = 1'000'000;
 constexpr std::uint64_t DefaultSeed = 20240611;
 constexpr std::uint64_t DefaultActions = 2400;
 
-// Work that a command does in a blink. A command asking for more has its fields typed over
-// first, unless it is long work and long work is in the mix.
-constexpr session::Work QuickWork{.terms = 3'000'000, .lines = 300'000};
-constexpr session::Work LongWork{.terms = 50'000'000, .lines = 3'000'000};
-// Long work that still ends within seconds when the progress window is let finish.
-constexpr session::Work LongestWork{.terms = 60'000'000, .lines = 10'000'000};
-
 // A record of more samples is costly to compare before and after every action: the session
 // replaces it at once with a small analysis.
 constexpr std::int32_t CostlySamples = 200'000;
@@ -78,13 +71,6 @@ constexpr std::size_t Text2Index = 6;
 std::uint64_t numberFromEnvironment(const char *name, std::uint64_t fallback) {
   const char *text = std::getenv(name);
   return text && *text ? std::strtoull(text, nullptr, 10) : fallback;
-}
-
-bool allowed(session::Work work) {
-  if (work.terms <= QuickWork.terms && work.lines <= QuickWork.lines) return true;
-  const bool isLong = work.terms >= LongWork.terms || work.lines >= LongWork.lines;
-  const bool ends = work.terms <= LongestWork.terms && work.lines <= LongestWork.lines;
-  return LongWorkInTheMix && isLong && ends;
 }
 
 std::size_t indexOfField(const char *name) {
@@ -136,7 +122,7 @@ struct Tally {
 };
 
 // The program as the user has it: the parameter window, started afresh with a fresh record at
-// the beginning and at every restart of the session.
+// the beginning, under it_IT.UTF-8, and at every restart of the session, under either locale.
 class RandomSession : public testing::Test {
  protected:
   static void SetUpTestSuite() { QApplication::setStyle(QStringLiteral("Fusion")); }
@@ -164,7 +150,10 @@ class RandomSession : public testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_form.get()));
   }
 
-  Action nextAction();
+  Action nextAction() {
+    const Form2 *graphs = graphWindow();
+    return m_chooser.next(textsOf(windowState()), graphs && graphs->isVisible());
+  }
   Scene sceneNow(const Action &action);
   void perform(const Action &action);
   void expectAfter(const Action &action, const Scene &before);
@@ -172,16 +161,6 @@ class RandomSession : public testing::Test {
   Tally m_tally;
 
  private:
-  bool chance(double probability) { return std::bernoulli_distribution(probability)(m_random); }
-  double uniform(double low, double high) {
-    return std::uniform_real_distribution<double>(low, high)(m_random);
-  }
-
-  Action typing();
-  Action typingPulse(FieldTexts texts);
-  Action command(const char *name);
-  Action pointer(ActionKind kind);
-  QPointF beyondThePlotArea();
   std::optional<int> cancelDelay();
 
   // Types as the user does: selects what the field holds, deletes it and types every character,
@@ -209,143 +188,16 @@ class RandomSession : public testing::Test {
   // Declared first, so that the locale is given back after everything else has gone.
   PinnedLocale m_locale;
   std::unique_ptr<Form1> m_form;
-  session::Random m_random{numberFromEnvironment("SPETTRO_SESSION_SEED", DefaultSeed)};
+  session::ActionChooser m_chooser{numberFromEnvironment("SPETTRO_SESSION_SEED", DefaultSeed),
+                                   LongWorkInTheMix};
   MessageBoxRecorder m_boxes;
   std::size_t m_boxesTaken = 0;
   // Its own stream, so that the actions do not depend on how many progress windows came.
   session::Random m_answers{numberFromEnvironment("SPETTRO_SESSION_SEED", DefaultSeed) + 1};
   ProgressAnswerer m_progress{[this] { return cancelDelay(); }};
   GraphWindowWatch m_watch;
-  std::deque<Action> m_forced;
   QPoint m_lastPointer{-1, -1};
 };
-
-Action RandomSession::nextAction() {
-  if (!m_forced.empty()) {
-    Action action = m_forced.front();
-    m_forced.pop_front();
-    return action;
-  }
-  const Form2 *graphs = graphWindow();
-  const double open = graphs && graphs->isVisible() ? 1 : 0;
-  enum Choice {
-    Type,
-    Pulse,
-    LimitPulse,
-    Preset,
-    Compute,
-    Graphs,
-    Restart,
-    Over,
-    Beside,
-    Drag,
-    Far,
-    Choose
-  };
-  std::discrete_distribution<int> choose(
-      {34, 5, 1, 5, 14, 10, 1, 12 * open, 2 * open, 4 * open, 3 * open, 2 * open, 2 * open});
-  switch (choose(m_random)) {
-    case Type:
-      return typing();
-    case Pulse:
-      return typingPulse(chance(0.5) ? session::smallPulse(m_random)
-                                     : session::smallPulseWithOneOddEntry(m_random));
-    case LimitPulse:
-      return typingPulse(session::pulseAtALimit(m_random, LongWorkInTheMix));
-    case Preset:
-      return {.kind = ActionKind::Preset,
-              .target = chance(0.5) ? "Option1" : "Option2",
-              .button = chance(0.6) ? Qt::LeftButton : Qt::RightButton};
-    case Compute:
-      return command("Command1");
-    case Graphs:
-      return command("Command2");
-    case Restart:
-      return {.kind = ActionKind::Restart};
-    case Over:
-      return pointer(ActionKind::PointerOver);
-    case Beside:
-      return pointer(ActionKind::PointerBeside);
-    case Drag:
-      return pointer(ActionKind::Drag);
-    case Far:
-      return pointer(ActionKind::FarMove);
-    case Choose:
-      return {.kind = ActionKind::ChooseGraph, .target = chance(0.5) ? "Option1" : "Option3"};
-    default:
-      return {.kind = ActionKind::CloseGraphs};
-  }
-}
-
-Action RandomSession::typing() {
-  const auto field = std::uniform_int_distribution<std::size_t>(0, 6)(m_random);
-  const std::int32_t samples = session::samplesAsked(this->field("Text13").text()).value_or(100);
-  return {.kind = ActionKind::Type,
-          .target = fieldNames[field],
-          .text = session::typedEntry(field, samples, m_random)};
-}
-
-Action RandomSession::typingPulse(FieldTexts texts) {
-  return {.kind = ActionKind::TypePulse, .texts = std::move(texts)};
-}
-
-// A command whose work would hold the session up is preceded by a small pulse instead.
-Action RandomSession::command(const char *name) {
-  FieldTexts texts;
-  for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = field(fieldNames[i]).text();
-  const EntryCommand which =
-      std::string(name) == "Command1" ? EntryCommand::Compute : EntryCommand::Graphs;
-  const bool goesAhead = session::expectedOutcome(texts, which).verdict == Verdict::Accepted;
-  if (goesAhead && !allowed(session::workOf(texts, which))) {
-    return typingPulse(session::smallPulse(m_random));
-  }
-  return {.kind = ActionKind::Command, .target = name};
-}
-
-Action RandomSession::pointer(ActionKind kind) {
-  Action action{.kind = kind, .button = chance(0.5) ? Qt::LeftButton : Qt::RightButton};
-  const auto inside = [this] {
-    // Now and then on the top edge, halfway or on the bottom edge, where the options change.
-    constexpr double edges[] = {0, 0.5, 1};
-    if (chance(0.1))
-      return QPointF(uniform(0, 1), edges[std::uniform_int_distribution<int>(0, 2)(m_random)]);
-    return QPointF(uniform(0, 1), uniform(0, 1));
-  };
-  switch (kind) {
-    case ActionKind::PointerOver:
-      action.path = {inside()};
-      break;
-    case ActionKind::PointerBeside:
-      // Right of the plot area, or over the label below it.
-      action.path = {chance(0.5) ? QPointF(uniform(1.03, 1.18), uniform(0, 1))
-                                 : QPointF(uniform(0, 0.5), uniform(1.03, 1.06))};
-      break;
-    case ActionKind::Drag: {
-      action.path = {inside()};
-      const int moves = std::uniform_int_distribution<int>(1, 3)(m_random);
-      for (int i = 0; i < moves; ++i) action.path.push_back(beyondThePlotArea());
-      break;
-    }
-    default: {
-      constexpr double far[] = {-3.4e38, -1e30, -1e6, -50, 150, 1e6, 1e30, 3.4e38, -1e-40};
-      std::uniform_int_distribution<std::size_t> pick(0, std::size(far) - 1);
-      action.path = {QPointF(far[pick(m_random)], far[pick(m_random)])};
-      break;
-    }
-  }
-  return action;
-}
-
-// Mostly over the graph window right of the plot area or below it; now and then beyond the
-// window, where only the button held brings the moves to the plot area.
-QPointF RandomSession::beyondThePlotArea() {
-  if (chance(0.15)) {
-    const double beyond = chance(0.5) ? uniform(-2, -0.02) : uniform(1.02, 3);
-    return chance(0.5) ? QPointF(beyond, uniform(-2, 3)) : QPointF(uniform(-2, 3), beyond);
-  }
-  return chance(0.5) ? QPointF(uniform(1.01, 1.2), uniform(-0.01, 1.07))
-                     : QPointF(uniform(-0.01, 1.2), uniform(1.01, 1.07));
-}
 
 // Half of the progress windows are cancelled: at once, or after a moment.
 std::optional<int> RandomSession::cancelDelay() {
@@ -407,6 +259,9 @@ void RandomSession::perform(const Action &action) {
     case ActionKind::Preset:
       QTest::mouseClick(&child<platform::OptionButton>(action.target), action.button);
       break;
+    case ActionKind::PresetKey:
+      QTest::keyClick(&child<platform::OptionButton>(action.target), action.key);
+      break;
     case ActionKind::Command:
       QTest::mouseClick(&child<QPushButton>(action.target), Qt::LeftButton);
       break;
@@ -438,6 +293,8 @@ void RandomSession::perform(const Action &action) {
       closeGraphWindow();
       break;
     case ActionKind::Restart:
+      ASSERT_NO_FATAL_FAILURE(m_locale.pin(
+          std::string(action.target) == italianLocale.posixName ? italianLocale : cLocale));
       startTheProgram();
       m_lastPointer = QPoint(-1, -1);
       break;
@@ -632,8 +489,7 @@ void RandomSession::expectCompleted(EntryCommand command, const Scene &before,
     }
   }
   if (state.SampleCount > CostlySamples) {
-    m_forced.push_back(typingPulse(session::smallPulse(m_random)));
-    m_forced.push_back({.kind = ActionKind::Command, .target = "Command1"});
+    m_chooser.replaceTheRecordNext();
   }
 }
 

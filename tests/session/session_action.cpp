@@ -39,6 +39,10 @@ std::string describe(const Action &action) {
     case ActionKind::Preset:
       out << "release the " << buttonName(action.button) << " button over preset " << action.target;
       break;
+    case ActionKind::PresetKey:
+      out << "press the " << (action.key == Qt::Key_Up ? "up" : "down") << " arrow key on preset "
+          << action.target;
+      break;
     case ActionKind::Command:
       out << "click " << action.target;
       break;
@@ -69,7 +73,7 @@ std::string describe(const Action &action) {
       out << "close the graph window";
       break;
     case ActionKind::Restart:
-      out << "close every window and start the program again";
+      out << "close every window and start the program again in the locale " << action.target;
       break;
   }
   return out.str();

@@ -13,6 +13,7 @@ enum class ActionKind {
   Type,           // one field
   TypePulse,      // all seven fields
   Preset,         // a mouse button released over Option1 or Option2 of the parameter window
+  PresetKey,      // an arrow key pressed on Option1 or Option2, which chooses without filling
   Command,        // Command1 or Command2
   PointerOver,    // the pointer moved over the plot area, no button held
   PointerBeside,  // the pointer moved over the graph window beside the plot area
@@ -27,10 +28,11 @@ enum class ActionKind {
 // (0 to 1 inside it, beyond outside), except for FarMove, which gives user coordinates.
 struct Action {
   ActionKind kind = ActionKind::Type;
-  const char *target = "";  // the field, preset, command or option
+  const char *target = "";  // the field, preset, command or option; the locale of a restart
   QString text{};
   FieldTexts texts{};
   Qt::MouseButton button = Qt::LeftButton;
+  Qt::Key key = Qt::Key_Down;
   std::vector<QPointF> path{};
 };
 

@@ -235,8 +235,8 @@ FieldTexts smallPulseWithOneOddEntry(Random &random) {
 FieldTexts pulseAtALimit(Random &random, bool withLongWork) {
   const double roll = std::uniform_real_distribution<double>(0, 1)(random);
   if (withLongWork && roll < 0.3) return longWork(random);
-  if (roll < 0.5) return singleSample(random);
-  if (roll < 0.8) return extremeAmplitude(random);
+  if (roll < 0.55) return singleSample(random);
+  if (roll < 0.9) return extremeAmplitude(random);
   return largestSampleCount(random);
 }
 
