@@ -1,10 +1,11 @@
 #include "command_expectation.h"
 
 #include <algorithm>
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/whole_number.h"
-#include "platform/number_text.h"
 
 namespace session {
 
@@ -53,6 +54,14 @@ bool withinLimits(const EnteredValues &values, EntryCommand command) {
   return z && *z >= 0 && *z <= *samples + 1;
 }
 
+// The C library's reading in the C locale, apart from the program's: for a text of the
+// characters that pass the field check, the value of its longest leading part that forms a
+// number, an infinity beyond the range of a double and a zero below it.
+double numberOf(const QString &text) {
+  static const locale_t classic = newlocale(LC_ALL_MASK, "C", nullptr);
+  return strtod_l(text.toLatin1().constData(), nullptr, classic);
+}
+
 std::int64_t atLeastZero(std::optional<std::int32_t> count) {
   return count ? std::max<std::int64_t>(*count, 0) : 0;
 }
@@ -98,17 +107,17 @@ Work workOf(const FieldTexts &texts, EntryCommand command) {
 }
 
 EnteredValues enteredValues(const FieldTexts &texts) {
-  return {.amplitude = platform::numberFromText(texts[0]),
-          .frequencyKHz = platform::numberFromText(texts[1]),
-          .sampleCount = platform::numberFromText(texts[2]),
-          .harmonicCount = platform::numberFromText(texts[3]),
-          .dutyCycle = platform::numberFromText(texts[4]),
-          .periodCount = platform::numberFromText(texts[5]),
-          .harmonicIndex = platform::numberFromText(texts[6])};
+  return {.amplitude = numberOf(texts[0]),
+          .frequencyKHz = numberOf(texts[1]),
+          .sampleCount = numberOf(texts[2]),
+          .harmonicCount = numberOf(texts[3]),
+          .dutyCycle = numberOf(texts[4]),
+          .periodCount = numberOf(texts[5]),
+          .harmonicIndex = numberOf(texts[6])};
 }
 
 std::optional<std::int32_t> samplesAsked(const QString &text) {
-  const auto samples = TryToWhole(platform::numberFromText(text));
+  const auto samples = TryToWhole(numberOf(text));
   if (!samples || *samples < 1 || *samples > MaxSamples) return std::nullopt;
   return samples;
 }

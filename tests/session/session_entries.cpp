@@ -54,6 +54,19 @@ QString oddButPassing(Random &random) {
       random);
 }
 
+// Numbers written in unusual ways, or with more digits than a double holds: halfway cases,
+// the smallest normal and subnormal numbers and the rounding just below and above them.
+QString awkwardlyWritten(Random &random) {
+  return pick(
+      {QStringLiteral("0.50000000000000011102230246251565404236316680908203125"),
+       QStringLiteral("9007199254740993"), QStringLiteral("1e-320"), QStringLiteral("0.1e1"),
+       QStringLiteral("00012"), QStringLiteral("12."), QStringLiteral(".5"), QStringLiteral("5e-1"),
+       QStringLiteral("+5"), QStringLiteral("5E+0"), QStringLiteral("2.2250738585072011e-308"),
+       QStringLiteral("2.4703282292062328e-324"), QStringLiteral("2.4703282292062327e-324"),
+       QStringLiteral("1.00000000000000000000000000000000000001")},
+      random);
+}
+
 QString overflowing(Random &random) {
   return pick({QStringLiteral("1E400"), QStringLiteral("-1E400"), QStringLiteral("1e999")}, random);
 }
@@ -199,7 +212,8 @@ QString typedEntry(std::size_t field, std::int32_t samples, Random &random) {
   if (roll < 0.05) return refusedByTheCheck(random);
   if (roll < 0.08) return oddButPassing(random);
   if (roll < 0.09) return overflowing(random);
-  if (roll < 0.22) return atAnEdge(field, samples, random);
+  if (roll < 0.12) return awkwardlyWritten(random);
+  if (roll < 0.25) return atAnEdge(field, samples, random);
   return ordinary(field, samples, random);
 }
 
@@ -226,6 +240,8 @@ FieldTexts smallPulseWithOneOddEntry(Random &random) {
     texts[field] = overflowing(random);
   } else if (roll < 0.6) {
     texts[field] = oddButPassing(random);
+  } else if (roll < 0.7) {
+    texts[field] = awkwardlyWritten(random);
   } else {
     texts[field] = atAnEdge(field, samples, random);
   }

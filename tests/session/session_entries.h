@@ -23,7 +23,8 @@ QString typedEntry(std::size_t field, std::int32_t samples, Random &random);
 // Seven valid texts for a pulse of a few hundred samples at most.
 FieldTexts smallPulse(Random &random);
 
-// A small pulse with one field refused by the field check, overflowing, odd, or at an edge.
+// A small pulse with one field refused by the field check, overflowing, odd, awkwardly written or
+// at an edge.
 FieldTexts smallPulseWithOneOddEntry(Random &random);
 
 // Seven texts at a limit as a whole: the largest number of samples, a single sample, or (with
