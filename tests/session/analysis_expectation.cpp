@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdint>
 #include <span>
+#include <tuple>
+#include <utility>
 
 #include "classic_text.h"
 #include "literal_analysis.h"

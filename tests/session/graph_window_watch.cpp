@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "classic_text.h"
 #include "engine/analysis_state.h"
