@@ -4,7 +4,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
@@ -54,14 +53,3 @@ BENCHMARK_CAPTURE(Compute, SquareWave, "Option1")->Unit(benchmark::kMillisecond)
 BENCHMARK_CAPTURE(Compute, NarrowPulses, "Option2")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Graphs, SquareWave, "Option1")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Graphs, NarrowPulses, "Option2")->Unit(benchmark::kMillisecond);
-
-int main(int argc, char *argv[]) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  // As the program does, so that the buttons paint alike.
-  QApplication::setStyle(QStringLiteral("Fusion"));
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -3,7 +3,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 
 #include "engine/analysis_state.h"
 #include "graphs/form2.h"
@@ -60,12 +59,3 @@ BENCHMARK_CAPTURE(PlotGraphs, SquareWave, kSquareWave)->Unit(benchmark::kMillise
 BENCHMARK_CAPTURE(PlotGraphs, NarrowPulses, kNarrowPulses)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ReadOutMove, Signal, 70.0f)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ReadOutMove, Spectrum, 20.0f)->Unit(benchmark::kMicrosecond);
-
-int main(int argc, char *argv[]) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

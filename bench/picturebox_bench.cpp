@@ -6,7 +6,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QColor>
 #include <QImage>
 #include <QLineF>
@@ -130,12 +129,3 @@ BENCHMARK(RunOfLines)
     ->ArgNames({"lines", "threads", "ratio"})
     ->ArgsProduct({{512, 1024, 2048, 4096, 32768}, {1, 2}, {1, 2}})
     ->Unit(benchmark::kMicrosecond);
-
-int main(int argc, char *argv[]) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
