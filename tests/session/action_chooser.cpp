@@ -15,7 +15,7 @@ constexpr Work QuickWork{.terms = 3'000'000, .lines = 300'000};
 // Where the commands put up the progress window.
 constexpr Work LongWork{.terms = 50'000'000, .lines = 3'000'000};
 // Long work that still ends within seconds when the progress window is let finish.
-constexpr Work LongestWork{.terms = 60'000'000, .lines = 10'000'000};
+constexpr Work LongestWork{.terms = 60'000'000, .lines = 10'100'000};
 
 constexpr std::size_t SamplesField = 2;
 
@@ -32,7 +32,7 @@ Action ActionChooser::next(const FieldTexts &texts, bool graphsOpen) {
   if (!m_next.empty()) {
     Action action = std::move(m_next.front());
     m_next.pop_front();
-    return action;
+    return action.kind == ActionKind::Command ? command(action.target, texts) : action;
   }
   const double open = graphsOpen ? 1 : 0;
   enum Choice {
@@ -59,6 +59,11 @@ Action ActionChooser::next(const FieldTexts &texts, bool graphsOpen) {
     case Pulse:
       return typingPulse(chance(0.5) ? smallPulse(m_random) : smallPulseWithOneOddEntry(m_random));
     case LimitPulse:
+      // Most often tried at once.
+      if (chance(0.7)) {
+        m_next.push_back(
+            {.kind = ActionKind::Command, .target = chance(0.5) ? "Command1" : "Command2"});
+      }
       return typingPulse(pulseAtALimit(m_random, m_longWork));
     case Preset:
       return {.kind = ActionKind::Preset,

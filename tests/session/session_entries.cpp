@@ -189,19 +189,20 @@ FieldTexts extremeAmplitude(Random &random) {
 
 // Work past the point where the commands put up the progress window.
 FieldTexts longWork(Random &random) {
+  // Many terms: 5001 samples of the pulse times 10000 harmonics.
   if (chance(0.5, random)) {
-    return {
-        QStringLiteral("10"),    QStringLiteral("100"),
-        QStringLiteral("10000"), pick({QStringLiteral("10001"), QStringLiteral("6000")}, random),
-        QStringLiteral("0.5"),   QStringLiteral("1"),
-        QStringLiteral("3")};
+    return {QStringLiteral("10"),    QStringLiteral("100"), QStringLiteral("10000"),
+            QStringLiteral("10000"), QStringLiteral("0.5"), QStringLiteral("1"),
+            QStringLiteral("3")};
   }
+  // Many lines: 3.5 million segments of the trace, or the 10 million of the limit.
+  const bool atTheLimit = chance(0.3, random);
   return {QStringLiteral("10"),
           QStringLiteral("100"),
-          pick({QStringLiteral("10000"), QStringLiteral("100000")}, random),
+          atTheLimit ? QStringLiteral("100000") : QStringLiteral("10000"),
           QStringLiteral("10"),
           QStringLiteral("0.5"),
-          pick({QStringLiteral("350"), QStringLiteral("100")}, random),
+          atTheLimit ? QStringLiteral("100") : QStringLiteral("350"),
           QStringLiteral("1")};
 }
 
