@@ -43,7 +43,7 @@ void Graphs(benchmark::State &state, const char *preset) {
   for (auto _ : state) {
     form.click("Command2");
     // Painting flushes the queued lines into the box's image.
-    Form2::reference().Picture1().repaint();
+    benchmark::DoNotOptimize(Form2::reference().Picture1().grab());
   }
 }
 

@@ -35,8 +35,8 @@ void PlotGraphs(benchmark::State &state, Preset preset) {
   for (auto _ : state) {
     form.Picture1().setPicture(form.Picture2().picture());
     Module1::PlotGraphs();
-    // Painting flushes the queued lines into the box's image.
-    form.Picture1().repaint();
+    // Painting, as a grab does, flushes the queued lines into the box's image.
+    benchmark::DoNotOptimize(form.Picture1().grab());
   }
 }
 
@@ -45,7 +45,7 @@ void ReadOutMove(benchmark::State &state, float y) {
   Form2 &form = Form2::reference();
   form.Picture1().setPicture(form.Picture2().picture());
   Module1::PlotGraphs();
-  form.Picture1().repaint();
+  form.Picture1().grab();
   float x = 0;
   for (auto _ : state) {
     emit form.Picture1().mouseMoved(x, y);
