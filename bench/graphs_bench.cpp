@@ -3,7 +3,6 @@
 
 #include <benchmark/benchmark.h>
 
-
 #include "engine/analysis_state.h"
 #include "graphs/form2.h"
 #include "graphs/plot_graphs.h"
