@@ -2,16 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <QLocale>
 #include <QString>
-#include <clocale>
 #include <cmath>
 #include <limits>
-#include <locale>
 #include <ostream>
-#include <string>
 
 #include "case_name.h"
+#include "pinned_locale.h"
 #include "qstring_printer.h"
 
 namespace {
@@ -137,28 +134,12 @@ void expectPatterns(const PatternCase &row) {
 // locale of the process afterwards.
 class LocaleTest : public testing::Test {
  protected:
-  void pinLocale(const char *name, const QLocale &qtLocale) {
-    ASSERT_NE(std::setlocale(LC_ALL, name), nullptr)
-        << "the locale " << name << " is not installed: run scripts/setup.sh";
-    std::locale::global(std::locale(name));
-    QLocale::setDefault(qtLocale);
-  }
-
-  void TearDown() override {
-    std::locale::global(m_savedLocale);
-    std::setlocale(LC_ALL, m_savedCLocale.c_str());
-    QLocale::setDefault(m_savedQtLocale);
-  }
-
- private:
-  std::locale m_savedLocale;
-  std::string m_savedCLocale = std::setlocale(LC_ALL, nullptr);
-  QLocale m_savedQtLocale;
+  PinnedLocale m_locale;
 };
 
 class NumberFromText : public LocaleTest, public testing::WithParamInterface<ReadCase> {
  protected:
-  void SetUp() override { pinLocale("C", QLocale::c()); }
+  void SetUp() override { ASSERT_NO_FATAL_FAILURE(m_locale.pin(cLocale)); }
 };
 
 TEST_P(NumberFromText, ReadsTheLongestLeadingNumber) { expectRead(GetParam()); }
@@ -168,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, NumberFromText, testing::ValuesIn(readCases),
 
 class NumberPatterns : public LocaleTest, public testing::WithParamInterface<PatternCase> {
  protected:
-  void SetUp() override { pinLocale("C", QLocale::c()); }
+  void SetUp() override { ASSERT_NO_FATAL_FAILURE(m_locale.pin(cLocale)); }
 };
 
 TEST_P(NumberPatterns, WriteFixedAndScientific) { expectPatterns(GetParam()); }
@@ -179,11 +160,7 @@ INSTANTIATE_TEST_SUITE_P(Values, NumberPatterns, testing::ValuesIn(patternCases)
 // Italian writes "," for the decimal point, in the C library and in Qt.
 class NumberTextInItalian : public LocaleTest {
  protected:
-  void SetUp() override {
-    pinLocale("it_IT.UTF-8", QLocale(QLocale::Italian, QLocale::Italy));
-    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
-    ASSERT_EQ(QLocale().decimalPoint(), QStringLiteral(","));
-  }
+  void SetUp() override { ASSERT_NO_FATAL_FAILURE(m_locale.pin(italianLocale)); }
 };
 
 TEST_F(NumberTextInItalian, ReadsAndWritesAsInTheCLocale) {
