@@ -13,6 +13,8 @@
 
 namespace {
 
+using testing_support::P;
+
 struct CommitCase {
   std::string name;
   // Names the row in test listings instead of a dump of its bytes.
@@ -51,14 +53,6 @@ TEST_P(CommitTest, AnalyseTouchesNothingAndItsCommitEqualsComputeSpectrum) {
   testing_support::ExpectIdenticalRecords(before, state);
   Module1::CommitAnalysis(std::move(result));
   testing_support::ExpectIdenticalRecords(computed, state);
-}
-
-Module1::AnalysisParameters P(double amplitude, double dutyCycle, int32_t sampleCount,
-                              double harmonicCount) {
-  return {.Amplitude = amplitude,
-          .DutyCycle = dutyCycle,
-          .SampleCount = sampleCount,
-          .HarmonicCount = harmonicCount};
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CommitTest,

@@ -13,6 +13,8 @@
 
 namespace {
 
+using testing_support::P;
+
 using Module1::AnalysisLimit;
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -56,14 +58,6 @@ TEST_P(RefusedAnalysisTest, LeavesTheRecordUntouched) {
     EXPECT_STREQ(error.what(), Module1::LimitDescription(c.expected));
   }
   testing_support::ExpectIdenticalRecords(before, state);
-}
-
-Module1::AnalysisParameters P(double amplitude, double dutyCycle, int32_t sampleCount,
-                              double harmonicCount) {
-  return {.Amplitude = amplitude,
-          .DutyCycle = dutyCycle,
-          .SampleCount = sampleCount,
-          .HarmonicCount = harmonicCount};
 }
 
 const std::vector<LimitCase> kCases = {

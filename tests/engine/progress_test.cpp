@@ -14,15 +14,9 @@
 
 namespace {
 
-using namespace std::chrono_literals;
+using testing_support::P;
 
-Module1::AnalysisParameters P(double amplitude, double dutyCycle, int32_t sampleCount,
-                              double harmonicCount) {
-  return {.Amplitude = amplitude,
-          .DutyCycle = dutyCycle,
-          .SampleCount = sampleCount,
-          .HarmonicCount = harmonicCount};
-}
+using namespace std::chrono_literals;
 
 // About 5 * 10^11 terms: hours of work, so a cancel always finds it running.
 const Module1::AnalysisParameters kEndless = P(10, 0.5, 1'000'000, 1'000'001);

@@ -17,6 +17,15 @@ int64_t FirstDifference(std::span<const double> a, std::span<const double> b);
 void ExpectIdenticalRecords(const Module1::AnalysisRecord &expected,
                             const Module1::AnalysisRecord &actual);
 
+// The four analysis parameters, in the order the record's setter takes them.
+inline Module1::AnalysisParameters P(double amplitude, double dutyCycle, int32_t sampleCount,
+                                     double harmonicCount) {
+  return {.Amplitude = amplitude,
+          .DutyCycle = dutyCycle,
+          .SampleCount = sampleCount,
+          .HarmonicCount = harmonicCount};
+}
+
 // Puts the four analysis parameters into the one record.
 void SetParameters(double amplitude, double dutyCycle, int32_t sampleCount, double harmonicCount);
 

@@ -10,8 +10,11 @@
 #include "case_name.h"
 #include "engine/analysis.h"
 #include "literal_analysis.h"
+#include "record_testing.h"
 
 namespace {
+
+using testing_support::P;
 
 struct TermCountCase {
   std::string name;
@@ -38,14 +41,6 @@ TEST_P(AnalysisTermCountTest, IsTheSamplesNotZeroTimesTheHarmonics) {
   const auto period = std::span(literal.samples).first(static_cast<std::size_t>(p.SampleCount));
   const auto notZero = std::ranges::count_if(period, [](double s) { return s != 0; });
   EXPECT_EQ(count, notZero * c.harmonics) << notZero << " samples not 0";
-}
-
-Module1::AnalysisParameters P(double amplitude, double dutyCycle, int32_t sampleCount,
-                              double harmonicCount) {
-  return {.Amplitude = amplitude,
-          .DutyCycle = dutyCycle,
-          .SampleCount = sampleCount,
-          .HarmonicCount = harmonicCount};
 }
 
 INSTANTIATE_TEST_SUITE_P(
