@@ -1,7 +1,5 @@
 #pragma once
 
-#include <initializer_list>
-
 #include "platform/design_table.h"
 
 namespace form2_design {
@@ -41,7 +39,6 @@ inline constexpr ControlRow Controls[] = {
 };
 
 // The labels and the hidden Picture2 take no focus.
-inline constexpr std::initializer_list<const char *> FocusOrder = {"Picture1", "Option1",
-                                                                   "Option3"};
+inline constexpr const char *FocusOrder[] = {"Picture1", "Option1", "Option3"};
 
 }  // namespace form2_design

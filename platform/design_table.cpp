@@ -99,10 +99,6 @@ void makeLines(QWidget *parent, std::span<const LineRow> rows) {
   }
 }
 
-void setFocusOrder(QWidget *window, std::initializer_list<const char *> names) {
-  setFocusOrder(window, std::span<const char *const>(names.begin(), names.size()));
-}
-
 void setFocusOrder(QWidget *window, std::span<const char *const> names) {
   QWidget *previous = nullptr;
   for (const char *name : names) {

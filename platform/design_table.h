@@ -5,7 +5,6 @@
 
 #include <QRgb>
 #include <QString>
-#include <initializer_list>
 #include <optional>
 #include <span>
 
@@ -59,7 +58,6 @@ void makeControls(QWidget *parent, std::span<const ControlRow> rows);
 void makeLines(QWidget *parent, std::span<const LineRow> rows);
 
 // The Tab key visits the named children of window in the order given.
-void setFocusOrder(QWidget *window, std::initializer_list<const char *> names);
 void setFocusOrder(QWidget *window, std::span<const char *const> names);
 
 // The child of window with that objectName; the table guarantees it exists.
