@@ -25,6 +25,17 @@ constexpr double kLinesInHalfASecond = 3e6;
 
 double progressWindowThreshold = 1;
 
+// The time that the analysis and the drawing of lineCount lines take, in half seconds.
+struct WorkTime {
+  double analysis;
+  double drawing;
+};
+
+WorkTime TimeOf(const AnalysisParameters &parameters, int64_t lineCount) {
+  return {static_cast<double>(AnalysisTermCount(parameters)) / kTermsInHalfASecond,
+          static_cast<double>(lineCount) / kLinesInHalfASecond};
+}
+
 // Raised by a drawing that the user cancelled.
 struct DrawingCancelled {};
 
@@ -33,9 +44,7 @@ struct DrawingCancelled {};
 class PlotProgress {
  public:
   PlotProgress(const AnalysisParameters &parameters, int64_t lineCount)
-      : m_analysisWeight(static_cast<double>(AnalysisTermCount(parameters)) / kTermsInHalfASecond),
-        m_drawingWeight(static_cast<double>(lineCount) / kLinesInHalfASecond),
-        m_lineCount(std::max<int64_t>(lineCount, 1)) {}
+      : m_time(TimeOf(parameters, lineCount)), m_lineCount(std::max<int64_t>(lineCount, 1)) {}
 
   AnalysisProgress &analysis() { return m_analysis; }
 
@@ -48,24 +57,22 @@ class PlotProgress {
   int percentDone() const {
     const double drawn =
         std::min(static_cast<double>(m_linesDone) / static_cast<double>(m_lineCount), 1.0);
-    const double done = m_analysisWeight * m_analysis.percentDone() / 100 + m_drawingWeight * drawn;
-    return static_cast<int>(100 * done / std::max(m_analysisWeight + m_drawingWeight, 1e-9));
+    const double done = m_time.analysis * m_analysis.percentDone() / 100 + m_time.drawing * drawn;
+    return static_cast<int>(100 * done / std::max(m_time.analysis + m_time.drawing, 1e-9));
   }
 
  private:
   AnalysisProgress m_analysis;
   std::atomic<int64_t> m_linesDone{0};
-  double m_analysisWeight;
-  double m_drawingWeight;
+  WorkTime m_time;
   int64_t m_lineCount;
 };
 
 }  // namespace
 
 bool NeedsProgressWindow(const AnalysisParameters &parameters, int64_t lineCount) {
-  const double terms = static_cast<double>(AnalysisTermCount(parameters));
-  return terms / kTermsInHalfASecond + static_cast<double>(lineCount) / kLinesInHalfASecond >=
-         progressWindowThreshold;
+  const WorkTime time = TimeOf(parameters, lineCount);
+  return time.analysis + time.drawing >= progressWindowThreshold;
 }
 
 void SetProgressWindowThreshold(double share) { progressWindowThreshold = share; }
@@ -73,10 +80,9 @@ void SetProgressWindowThreshold(double share) { progressWindowThreshold = share;
 int64_t PlotLineCount(const AnalysisParameters &parameters, double periodCount) {
   const auto periods = TryToWhole(periodCount);
   const auto harmonics = TryToWhole(parameters.HarmonicCount);
-  const int64_t frame = 21 + 2;
   const int64_t trace = periods ? std::max<int64_t>(*periods, 0) * parameters.SampleCount : 0;
   const int64_t spectrum = harmonics ? 4 * std::max<int64_t>(*harmonics, 0) : 0;
-  return frame + trace + spectrum;
+  return plot_steps::FrameLineCount + trace + spectrum;
 }
 
 bool ComputeSpectrumBehindProgressWindow() {

@@ -24,6 +24,7 @@ inline double HeightOver(double value, double peak) { return peak == 0 ? 0 : val
 inline float Single(double coordinate) { return static_cast<float>(coordinate); }
 
 // The tick marks in the foreground colour and the two axes.
+inline constexpr int64_t FrameLineCount = 10 + 11 + 2;
 template <typename Surface>
 void DrawFrame(Surface &surface) {
   for (int i = 100; i >= 1; i -= 10) {
