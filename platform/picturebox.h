@@ -2,13 +2,8 @@
 
 #include <QColor>
 #include <QFrame>
-#include <QImage>
-#include <QLineF>
 #include <QPixmap>
-#include <QPointF>
-#include <QSizeF>
 #include <QString>
-#include <vector>
 
 #include "platform/linecanvas.h"
 #include "platform/lineraster.h"
@@ -16,10 +11,10 @@
 namespace platform {
 
 // A drawing surface with a user scale, as the plots need. What is drawn is kept in a persistent
-// image at the screen's pixel density, so repaints restore it and lines stay crisp. Lines are
-// queued and painted into the image in one pass, since a plot hands over a hundred thousand of
-// them in a row. The background is the palette's Window colour, the colour of lines drawn
-// without one its WindowText colour (see setBackColour and setForeColour).
+// image at the screen's pixel density (a LineCanvas), so repaints restore it and lines stay
+// crisp; queued lines are painted when the box paints. The background is the palette's Window
+// colour, the colour of lines drawn without one its WindowText colour (see setBackColour and
+// setForeColour).
 class PictureBox final : public QFrame {
   Q_OBJECT
 
