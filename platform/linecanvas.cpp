@@ -16,18 +16,46 @@ constexpr std::size_t kMostQueuedLines = std::size_t{1} << 20;
 }  // namespace
 
 LineCanvas::LineCanvas(QSize area, qreal ratio, QColor foreground, LineRaster &raster)
-    : m_area(area), m_ratio(ratio), m_foreground(foreground), m_raster(&raster) {}
+    : m_area(area), m_ratio(ratio), m_foreground(foreground), m_raster(&raster) {
+  updateMapping();
+}
+
+// The pixel positions 0 and lastPixel of the area stand for the corners of the user scale:
+// lines on the scale's edges stay inside, and the pointer over a pixel reads the coordinates of
+// the lines that light it.
+void LineCanvas::updateMapping() {
+  m_mapping = {
+      .left = static_cast<double>(m_scaleLeft),
+      .top = static_cast<double>(m_scaleTop),
+      .width = static_cast<double>(m_scaleRight) - m_scaleLeft,
+      .height = static_cast<double>(m_scaleBottom) - m_scaleTop,
+      .lastPixel = {static_cast<qreal>(std::max(m_area.width() - 1, 1)),
+                    static_cast<qreal>(std::max(m_area.height() - 1, 1))}};
+}
+
+// Inline, as a plot maps the ends of every one of its lines.
+inline QPointF LineCanvas::areaFromUser(double x, double y) const {
+  const Mapping &m = m_mapping;
+  return {(x - m.left) * m.lastPixel.width() / m.width,
+          (y - m.top) * m.lastPixel.height() / m.height};
+}
 
 void LineCanvas::setScale(int x1, int y1, int x2, int y2) {
   m_scaleLeft = x1;
   m_scaleTop = y1;
   m_scaleRight = x2;
   m_scaleBottom = y2;
+  updateMapping();
+}
+
+void LineCanvas::setArea(QSize area) {
+  if (area == m_area) return;
+  m_area = area;
+  updateMapping();
 }
 
 void LineCanvas::drawLine(float x1, float y1, float x2, float y2, QColor colour) {
-  const QSizeF last = lastPixel();
-  const QLineF line(areaFromUser(x1, y1, last), areaFromUser(x2, y2, last));
+  const QLineF line(areaFromUser(x1, y1), areaFromUser(x2, y2));
   // An end that is not finite has no place on the surface.
   if (!std::isfinite(line.x1()) || !std::isfinite(line.y1()) || !std::isfinite(line.x2()) ||
       !std::isfinite(line.y2())) {
@@ -66,29 +94,16 @@ void LineCanvas::replaceWith(LineCanvas &&other) {
   m_scaleTop = other.m_scaleTop;
   m_scaleRight = other.m_scaleRight;
   m_scaleBottom = other.m_scaleBottom;
+  updateMapping();
   m_image = std::move(other.m_image);
   m_queuedLines.clear();
   m_queuedRuns.clear();
 }
 
 QPointF LineCanvas::userFromArea(QPointF area) const {
-  const QSizeF last = lastPixel();
-  return {
-      m_scaleLeft + area.x() * (static_cast<double>(m_scaleRight) - m_scaleLeft) / last.width(),
-      m_scaleTop + area.y() * (static_cast<double>(m_scaleBottom) - m_scaleTop) / last.height()};
-}
-
-// The pixel positions 0 and lastPixel() of the area stand for the corners of the user scale:
-// lines on the scale's edges stay inside, and the pointer over a pixel reads the coordinates of
-// the lines that light it.
-QSizeF LineCanvas::lastPixel() const {
-  return {static_cast<qreal>(std::max(m_area.width() - 1, 1)),
-          static_cast<qreal>(std::max(m_area.height() - 1, 1))};
-}
-
-QPointF LineCanvas::areaFromUser(double x, double y, QSizeF last) const {
-  return {(x - m_scaleLeft) * last.width() / (static_cast<double>(m_scaleRight) - m_scaleLeft),
-          (y - m_scaleTop) * last.height() / (static_cast<double>(m_scaleBottom) - m_scaleTop)};
+  const Mapping &m = m_mapping;
+  return {m.left + area.x() * m.width / m.lastPixel.width(),
+          m.top + area.y() * m.height / m.lastPixel.height()};
 }
 
 // Keeps the image the size of the area at its density, keeping what is painted when either

@@ -47,13 +47,23 @@ class LineCanvas final {
   void replaceWith(LineCanvas &&other);
 
   // A new area or density for the lines drawn from now on; what is painted keeps its place.
-  void setArea(QSize area) { m_area = area; }
+  void setArea(QSize area);
   void setPixelRatio(qreal ratio) { m_ratio = ratio; }
   QPointF userFromArea(QPointF area) const;
 
  private:
-  QSizeF lastPixel() const;
-  QPointF areaFromUser(double x, double y, QSizeF last) const;
+  // The terms of the conversions between the scale and the area, taken when either changes
+  // rather than for every point of a hundred thousand lines.
+  struct Mapping {
+    double left;
+    double top;
+    double width;   // of the scale
+    double height;  // of the scale
+    QSizeF lastPixel;
+  };
+
+  void updateMapping();
+  QPointF areaFromUser(double x, double y) const;
   void fitImage();
 
   QSize m_area;
@@ -64,6 +74,7 @@ class LineCanvas final {
   int m_scaleTop = 0;
   int m_scaleRight = 100;
   int m_scaleBottom = 100;
+  Mapping m_mapping{};
   QImage m_image;
   std::vector<QLineF> m_queuedLines;
   std::vector<LineRaster::Run> m_queuedRuns;

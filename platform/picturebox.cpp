@@ -1,6 +1,7 @@
 #include "platform/picturebox.h"
 
 #include <QCursor>
+#include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -75,8 +76,18 @@ void PictureBox::mouseMoveEvent(QMouseEvent *event) {
   emit mouseMoved(static_cast<float>(user.x()), static_cast<float>(user.y()));
 }
 
+void PictureBox::changeEvent(QEvent *event) {
+  if (event->type() == QEvent::ContentsRectChange) m_areaFor = QSize();
+  QFrame::changeEvent(event);
+}
+
 LineCanvas &PictureBox::canvas() {
-  m_canvas.setArea(contentsRect().size());
+  // The area follows the box's size and frame: asked again only when either has changed, as
+  // every line of a plot comes through here.
+  if (size() != m_areaFor) {
+    m_areaFor = size();
+    m_canvas.setArea(contentsRect().size());
+  }
   return m_canvas;
 }
 

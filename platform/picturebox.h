@@ -57,6 +57,7 @@ class PictureBox final : public QFrame {
   void lineDrawn(float x1, float y1, float x2, float y2, QColor colour);
 
  private:
+  void changeEvent(QEvent *event) override;
   void paintEvent(QPaintEvent *event) override;
   void mouseMoveEvent(QMouseEvent *event) override;
   // The canvas, told the area as it is now.
@@ -64,6 +65,7 @@ class PictureBox final : public QFrame {
 
   QPixmap m_picture;
   LineCanvas m_canvas;
+  QSize m_areaFor;  // the size of the box when the canvas was last told its area
 };
 
 }  // namespace platform
