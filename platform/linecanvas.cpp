@@ -24,13 +24,12 @@ LineCanvas::LineCanvas(QSize area, qreal ratio, QColor foreground, LineRaster &r
 // lines on the scale's edges stay inside, and the pointer over a pixel reads the coordinates of
 // the lines that light it.
 void LineCanvas::updateMapping() {
-  m_mapping = {
-      .left = static_cast<double>(m_scaleLeft),
-      .top = static_cast<double>(m_scaleTop),
-      .width = static_cast<double>(m_scaleRight) - m_scaleLeft,
-      .height = static_cast<double>(m_scaleBottom) - m_scaleTop,
-      .lastPixel = {static_cast<qreal>(std::max(m_area.width() - 1, 1)),
-                    static_cast<qreal>(std::max(m_area.height() - 1, 1))}};
+  m_mapping = {.left = static_cast<double>(m_scaleLeft),
+               .top = static_cast<double>(m_scaleTop),
+               .width = static_cast<double>(m_scaleRight) - m_scaleLeft,
+               .height = static_cast<double>(m_scaleBottom) - m_scaleTop,
+               .lastPixel = {static_cast<qreal>(std::max(m_area.width() - 1, 1)),
+                             static_cast<qreal>(std::max(m_area.height() - 1, 1))}};
 }
 
 // Inline, as a plot maps the ends of every one of its lines.
