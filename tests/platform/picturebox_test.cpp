@@ -115,6 +115,20 @@ TEST_F(PictureBoxTest, DrawingSurvivesRepaintsAndGrowing) {
   EXPECT_EQ(coloursAt(probes), twiceRed);
 }
 
+// The scale spans the drawable area as it is when each line is drawn: after a new size, and
+// after a new border, which moves the area without changing the box's size.
+TEST_F(PictureBoxTest, LinesAfterANewSizeOrBorderSpanTheNewArea) {
+  m_box.drawLine(0, 50, 100, 50, red);
+  grabbed(m_box);
+  m_box.resize(305, 205);  // area 301 x 201: the user point (x, y) lies at (2 + 3 x, 202 - 2 y)
+  m_box.drawLine(100, 0, 100, 100, blue);
+  EXPECT_EQ(coloursAt({{302, 102}, {302, 2}}), (std::vector<QString>{blue.name(), blue.name()}));
+
+  m_box.setLineWidth(4);  // area 297 x 197, from (4, 4)
+  m_box.drawLine(0, 0, 100, 0, red);
+  EXPECT_EQ(coloursAt({{4, 200}, {300, 200}}), (std::vector<QString>{red.name(), red.name()}));
+}
+
 TEST_F(PictureBoxTest, LinesWithoutColourTakeTheForeColourOfTheirTime) {
   platform::setForeColour(&m_box, blue);
   m_box.drawLine(0, 50, 100, 50);
