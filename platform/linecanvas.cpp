@@ -82,6 +82,9 @@ void LineCanvas::paintQueuedLines() {
 }
 
 void LineCanvas::clear() {
+  // The next drawing usually has the same size: its image takes this one's memory, as fresh
+  // pages of a few megabytes cost more than clearing them.
+  m_spareImage = std::move(m_image);
   m_image = QImage();
   m_queuedLines.clear();
   m_queuedRuns.clear();
@@ -110,6 +113,12 @@ QPointF LineCanvas::userFromArea(QPointF area) const {
 void LineCanvas::fitImage() {
   const QSize pixels = m_area * m_ratio;
   if (m_image.size() == pixels && m_image.devicePixelRatio() == m_ratio) return;
+  if (m_image.isNull() && m_spareImage.size() == pixels &&
+      m_spareImage.devicePixelRatio() == m_ratio) {
+    m_image = std::exchange(m_spareImage, QImage());
+    m_image.fill(Qt::transparent);
+    return;
+  }
   QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
   image.setDevicePixelRatio(m_ratio);
   image.fill(Qt::transparent);

@@ -76,6 +76,7 @@ class LineCanvas final {
   int m_scaleBottom = 100;
   Mapping m_mapping{};
   QImage m_image;
+  QImage m_spareImage;  // the memory of the image of the drawing last cleared
   std::vector<QLineF> m_queuedLines;
   std::vector<LineRaster::Run> m_queuedRuns;
 };

@@ -2,6 +2,7 @@
 
 #include <QCursor>
 #include <QEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -23,7 +24,8 @@ PictureBox::PictureBox(QWidget *parent)
 void PictureBox::setScale(int x1, int y1, int x2, int y2) { m_canvas.setScale(x1, y1, x2, y2); }
 
 void PictureBox::drawLine(float x1, float y1, float x2, float y2, QColor colour) {
-  emit lineDrawn(x1, y1, x2, y2, colour);
+  // A signal with no receiver still costs a third of queueing a line.
+  if (m_lineDrawnWatched) emit lineDrawn(x1, y1, x2, y2, colour);
   // Every paint empties the queue, so only the first queued line needs to ask for one.
   if (!m_canvas.hasQueuedLines()) update();
   canvas().drawLine(x1, y1, x2, y2, colour);
@@ -74,6 +76,19 @@ void PictureBox::paintEvent(QPaintEvent * /*event*/) {
 void PictureBox::mouseMoveEvent(QMouseEvent *event) {
   const QPointF user = canvas().userFromArea(event->position() - contentsRect().topLeft());
   emit mouseMoved(static_cast<float>(user.x()), static_cast<float>(user.y()));
+}
+
+void PictureBox::connectNotify(const QMetaMethod &signal) {
+  if (signal == QMetaMethod::fromSignal(&PictureBox::lineDrawn)) m_lineDrawnWatched = true;
+  QFrame::connectNotify(signal);
+}
+
+void PictureBox::disconnectNotify(const QMetaMethod &signal) {
+  // An invalid signal stands for a disconnect of every signal.
+  if (!signal.isValid() || signal == QMetaMethod::fromSignal(&PictureBox::lineDrawn)) {
+    m_lineDrawnWatched = isSignalConnected(QMetaMethod::fromSignal(&PictureBox::lineDrawn));
+  }
+  QFrame::disconnectNotify(signal);
 }
 
 void PictureBox::changeEvent(QEvent *event) {

@@ -57,6 +57,8 @@ class PictureBox final : public QFrame {
   void lineDrawn(float x1, float y1, float x2, float y2, QColor colour);
 
  private:
+  void connectNotify(const QMetaMethod &signal) override;
+  void disconnectNotify(const QMetaMethod &signal) override;
   void changeEvent(QEvent *event) override;
   void paintEvent(QPaintEvent *event) override;
   void mouseMoveEvent(QMouseEvent *event) override;
@@ -65,7 +67,8 @@ class PictureBox final : public QFrame {
 
   QPixmap m_picture;
   LineCanvas m_canvas;
-  QSize m_areaFor;  // the size of the box when the canvas was last told its area
+  QSize m_areaFor;
+  bool m_lineDrawnWatched = false;  // lineDrawn has a receiver  // the size of the box when the canvas was last told its area
 };
 
 }  // namespace platform
