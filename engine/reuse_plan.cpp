@@ -10,9 +10,10 @@ namespace Module1 {
 
 namespace {
 
-// Products per window when there are enough: the cache of one window (1 MB) stays close to
-// its core.
-constexpr std::size_t kPreferredSlots = 16'384;
+// Products per window when there are enough. Every harmonic is visited once per window, and on
+// the dense workload halving the visits saved more (3 to 4 %) than the wider cache (2 MB) lost
+// by leaving the core's own; 65,536 gained nothing more.
+constexpr std::size_t kPreferredSlots = 32'768;
 // Fewer products per window when there are few, so that each thread gets several windows.
 constexpr std::size_t kWindowsPerThread = 4;
 constexpr std::size_t kFewestSlots = 64;
