@@ -67,8 +67,8 @@ class PictureBox final : public QFrame {
 
   QPixmap m_picture;
   LineCanvas m_canvas;
-  QSize m_areaFor;
-  bool m_lineDrawnWatched = false;  // lineDrawn has a receiver  // the size of the box when the canvas was last told its area
+  QSize m_areaFor;                  // the box's size when the canvas was last told its area
+  bool m_lineDrawnWatched = false;  // lineDrawn has a receiver
 };
 
 }  // namespace platform
