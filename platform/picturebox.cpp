@@ -25,7 +25,7 @@ void PictureBox::setScale(int x1, int y1, int x2, int y2) { m_canvas.setScale(x1
 
 void PictureBox::drawLine(float x1, float y1, float x2, float y2, QColor colour) {
   // A signal with no receiver still costs a third of queueing a line.
-  if (m_lineDrawnWatched) emit lineDrawn(x1, y1, x2, y2, colour);
+  if (m_lineDrawnWatched.load(std::memory_order_relaxed)) emit lineDrawn(x1, y1, x2, y2, colour);
   // Every paint empties the queue, so only the first queued line needs to ask for one.
   if (!m_canvas.hasQueuedLines()) update();
   canvas().drawLine(x1, y1, x2, y2, colour);
@@ -79,16 +79,12 @@ void PictureBox::mouseMoveEvent(QMouseEvent *event) {
 }
 
 void PictureBox::connectNotify(const QMetaMethod &signal) {
-  if (signal == QMetaMethod::fromSignal(&PictureBox::lineDrawn)) m_lineDrawnWatched = true;
-  QFrame::connectNotify(signal);
-}
-
-void PictureBox::disconnectNotify(const QMetaMethod &signal) {
-  // An invalid signal stands for a disconnect of every signal.
-  if (!signal.isValid() || signal == QMetaMethod::fromSignal(&PictureBox::lineDrawn)) {
-    m_lineDrawnWatched = isSignalConnected(QMetaMethod::fromSignal(&PictureBox::lineDrawn));
+  // Reporting stays on once asked for: Qt may hold its connection lock while telling of a
+  // disconnect, so asking then whether anyone still listens would deadlock.
+  if (signal == QMetaMethod::fromSignal(&PictureBox::lineDrawn)) {
+    m_lineDrawnWatched.store(true, std::memory_order_relaxed);
   }
-  QFrame::disconnectNotify(signal);
+  QFrame::connectNotify(signal);
 }
 
 void PictureBox::changeEvent(QEvent *event) {

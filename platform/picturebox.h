@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QPixmap>
 #include <QString>
+#include <atomic>
 
 #include "platform/linecanvas.h"
 #include "platform/lineraster.h"
@@ -58,7 +59,6 @@ class PictureBox final : public QFrame {
 
  private:
   void connectNotify(const QMetaMethod &signal) override;
-  void disconnectNotify(const QMetaMethod &signal) override;
   void changeEvent(QEvent *event) override;
   void paintEvent(QPaintEvent *event) override;
   void mouseMoveEvent(QMouseEvent *event) override;
@@ -67,8 +67,9 @@ class PictureBox final : public QFrame {
 
   QPixmap m_picture;
   LineCanvas m_canvas;
-  QSize m_areaFor;                  // the box's size when the canvas was last told its area
-  bool m_lineDrawnWatched = false;  // lineDrawn has a receiver
+  QSize m_areaFor;  // the box's size when the canvas was last told its area
+  // lineDrawn has had a receiver; set from whichever thread connects
+  std::atomic<bool> m_lineDrawnWatched = false;
 };
 
 }  // namespace platform

@@ -129,6 +129,27 @@ TEST_F(PictureBoxTest, LinesAfterANewSizeOrBorderSpanTheNewArea) {
   EXPECT_EQ(coloursAt({{4, 200}, {300, 200}}), (std::vector<QString>{red.name(), red.name()}));
 }
 
+// Every listener hears the lines drawn while it listens, also after others have come and gone.
+TEST_F(PictureBoxTest, LineReportsReachTheListenersOfTheirTime) {
+  int first = 0;
+  int second = 0;
+  const auto firstConnection =
+      QObject::connect(&m_box, &platform::PictureBox::lineDrawn, [&] { ++first; });
+  m_box.drawLine(0, 0, 1, 1);
+  {
+    QObject listener;
+    QObject::connect(&m_box, &platform::PictureBox::lineDrawn, &listener, [&] { ++second; });
+    m_box.drawLine(0, 0, 1, 1);
+  }  // the second listener is gone
+  m_box.drawLine(0, 0, 1, 1);
+  QObject::disconnect(firstConnection);
+  m_box.drawLine(0, 0, 1, 1);
+  QObject::connect(&m_box, &platform::PictureBox::lineDrawn, [&] { ++second; });
+  m_box.drawLine(0, 0, 1, 1);
+  EXPECT_EQ(first, 3);
+  EXPECT_EQ(second, 2);
+}
+
 TEST_F(PictureBoxTest, LinesWithoutColourTakeTheForeColourOfTheirTime) {
   platform::setForeColour(&m_box, blue);
   m_box.drawLine(0, 50, 100, 50);
