@@ -29,7 +29,10 @@ inline SineCosine EvaluateSineCosine(double x, int64_t &evaluations) {
 // side store as large as the window, beyond which they are evaluated directly. A new window
 // drops the old one without clearing: each entry names its window, and an entry is always an
 // argument's bits with their own sine and cosine, whatever window it came from.
-class ArgumentCache {
+//
+// On cache lines of its own: every look reads the fields that the thread's own misses write, and
+// another thread's cache on the same line would keep taking it away.
+class alignas(64) ArgumentCache {
  public:
   // Room for windows of `slots` products.
   explicit ArgumentCache(std::size_t slots);
