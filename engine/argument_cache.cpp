@@ -19,13 +19,20 @@ void ArgumentCache::beginWindow() noexcept {
   }
 }
 
-SineCosine ArgumentCache::remember(Entry &first, uint64_t bits, double x, int64_t &evaluations) {
-  const SineCosine value = EvaluateSineCosine(x, evaluations);
+void ArgumentCache::lookUpOthers(Entry &first, uint64_t bits, double x, SineCosine *out,
+                                 int64_t &evaluations) {
+  for (uint32_t r = first.older; r != 0; r = m_others[r - 1].older) {
+    const Entry &other = m_others[r - 1];
+    if (other.bits == bits) {
+      *out = {other.cos, other.sin};
+      return;
+    }
+  }
+  *out = EvaluateSineCosine(x, evaluations);
   if (m_othersUsed < m_slotCount) {
-    m_others[m_othersUsed] = {m_window, first.older, bits, value.cos, value.sin};
+    m_others[m_othersUsed] = {m_window, first.older, bits, out->cos, out->sin};
     first.older = ++m_othersUsed;
   }
-  return value;
 }
 
 }  // namespace Module1

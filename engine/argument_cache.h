@@ -45,8 +45,9 @@ class alignas(64) ArgumentCache {
   // The cache serves a new window from now on.
   void beginWindow() noexcept;
 
-  // cos(x) and sin(x) for an argument x of the product in slot `slot` of the current window.
-  SineCosine lookUp(std::size_t slot, double x, int64_t &evaluations);
+  // cos(x) and sin(x), in *out, for an argument x of the product in slot `slot` of the current
+  // window.
+  void lookUp(std::size_t slot, double x, SineCosine *out, int64_t &evaluations);
 
   // The first argument of slot `slot` in *value, and whether it is x: a look without branches,
   // so that many can be under way at once; lookUp settles the others.
@@ -65,7 +66,10 @@ class alignas(64) ArgumentCache {
     double sin;
   };
 
-  SineCosine remember(Entry &first, uint64_t bits, double x, int64_t &evaluations);
+  // An argument that is not the slot's first: found in the side store, or evaluated and kept
+  // there while it has room. The values go where they are wanted instead of being returned:
+  // returned, they would pass through memory in halves and be read back whole, which stalls.
+  void lookUpOthers(Entry &first, uint64_t bits, double x, SineCosine *out, int64_t &evaluations);
 
   std::unique_ptr<Entry[]> m_slots;
   std::unique_ptr<Entry[]> m_others;
@@ -74,20 +78,18 @@ class alignas(64) ArgumentCache {
   uint32_t m_window = 0;
 };
 
-inline SineCosine ArgumentCache::lookUp(std::size_t slot, double x, int64_t &evaluations) {
+inline void ArgumentCache::lookUp(std::size_t slot, double x, SineCosine *out,
+                                  int64_t &evaluations) {
   Entry &first = m_slots[slot];
   const uint64_t bits = std::bit_cast<uint64_t>(x);
-  if (first.window == m_window) {
-    if (first.bits == bits) return {first.cos, first.sin};
-    for (uint32_t r = first.older; r != 0; r = m_others[r - 1].older) {
-      const Entry &other = m_others[r - 1];
-      if (other.bits == bits) return {other.cos, other.sin};
-    }
-    return remember(first, bits, x, evaluations);
+  if (first.window != m_window) {
+    *out = EvaluateSineCosine(x, evaluations);
+    first = {m_window, 0, bits, out->cos, out->sin};
+  } else if (first.bits == bits) {
+    *out = {first.cos, first.sin};
+  } else {
+    lookUpOthers(first, bits, x, out, evaluations);
   }
-  const SineCosine value = EvaluateSineCosine(x, evaluations);
-  first = {m_window, 0, bits, value.cos, value.sin};
-  return value;
 }
 
 }  // namespace Module1

@@ -220,7 +220,7 @@ void HarmonicRun::lookUpTerms(uint64_t k, uint64_t start, uint64_t stop, uint64_
       missed += cache.peek(slot, x, out) ? 0 : 1;
     }
     for (const Miss &miss : std::span(misses).first(missed)) {
-      *miss.out = cache.lookUp(miss.slot, miss.x, evaluations);
+      cache.lookUp(miss.slot, miss.x, miss.out, evaluations);
     }
   }
 }

@@ -14,7 +14,8 @@ class ArgumentCacheTest : public testing::Test {
  protected:
   // Looks x up in the slot and checks that the values are x's own, to the bit.
   void expectValuesOf(std::size_t slot, double x) {
-    const Module1::SineCosine value = m_cache.lookUp(slot, x, m_evaluations);
+    Module1::SineCosine value{};
+    m_cache.lookUp(slot, x, &value, m_evaluations);
     EXPECT_TRUE(SameBits(value.cos, std::cos(x))) << x;
     EXPECT_TRUE(SameBits(value.sin, std::sin(x))) << x;
   }
