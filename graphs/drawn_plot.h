@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/committed_analysis.h"
+#include "graphs/plot_geometry.h"
+
+namespace graphs {
+
+// What a drawing in Picture1 was made from: its analysis and the two peaks that scaled it. The
+// overlays and exports of a drawing describe this, not AnalysisState as later commands left it.
+struct DrawnPlot {
+  Module1::SharedAnalysis analysis;
+  double SignalPeak = 0;
+  double SpectrumPeak = 0;
+
+  PlotGeometry geometry() const {
+    return {analysis->PeriodCount, analysis->FrequencyHz, analysis->Result.Parameters.HarmonicCount,
+            SignalPeak, SpectrumPeak};
+  }
+};
+
+}  // namespace graphs
