@@ -1,6 +1,11 @@
 #include "platform/commandbutton.h"
 
+#include <qdrawutil.h>
+#include <QBrush>
+#include <QColor>
 #include <QFontMetrics>
+#include <QPalette>
+#include <QPen>
 #include <QRect>
 #include <QStringList>
 #include <QStyle>
@@ -16,6 +21,10 @@ constexpr int captionFlags = Qt::AlignCenter | Qt::TextWordWrap;
 
 // Room that is more than any caption needs, so that a measure is never cut short.
 constexpr int unbounded = 1 << 20;
+
+constexpr int bevelWidth = 2;
+constexpr int bevelContrast = 160;  // percent, as QColor::lighter and darker take it
+constexpr int focusInset = bevelWidth + 1;
 
 }  // namespace
 
@@ -59,12 +68,22 @@ void CommandButton::paintEvent(QPaintEvent * /*event*/) {
   QStylePainter painter(this);
   QStyleOptionButton option;
   initStyleOption(&option);
-  // The style draws the face and the focus frame; the caption is drawn here, wrapped.
-  const QString caption = option.text;
-  option.text.clear();
-  painter.drawControl(QStyle::CE_PushButton, option);
-  const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-  painter.drawItemText(contents, captionFlags, option.palette, isEnabled(), caption,
+  const bool down = option.state & QStyle::State_Sunken;
+  // The face is flat in the back colour, as the style's gradient would lighten the colour the
+  // form was designed with; the bevel is shades of that colour, so it stays recognisable.
+  const QColor back = option.palette.color(QPalette::Button);
+  QPalette bevel = option.palette;
+  bevel.setColor(QPalette::Light, back.lighter(bevelContrast));
+  bevel.setColor(QPalette::Dark, back.darker(bevelContrast));
+  const QBrush face(back);
+  qDrawShadePanel(&painter, rect(), bevel, down, bevelWidth, &face);
+  if (option.state & QStyle::State_HasFocus) {
+    painter.setPen(QPen(option.palette.color(QPalette::ButtonText), 1, Qt::DotLine));
+    painter.drawRect(rect().adjusted(focusInset, focusInset, -focusInset - 1, -focusInset - 1));
+  }
+  QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+  if (down) contents.translate(1, 1);
+  painter.drawItemText(contents, captionFlags, option.palette, isEnabled(), option.text,
                        QPalette::ButtonText);
 }
 

@@ -115,7 +115,8 @@ QString captionOf(QWidget &control) {
   return static_cast<QAbstractButton &>(control).text();
 }
 
-// The colour a face shows away from its caption: a text box's field, a label's background.
+// The colour a face shows away from its caption: a text box's field, a label's background, a
+// command button's face.
 QString backShown(QWidget &control) {
   return colourAt(grabbed(control), QPointF(4, control.height() / 2.0));
 }
@@ -147,12 +148,7 @@ TEST_P(Form1Design, ShowsTheControlAtItsPlaceWithItsFontCaptionAndColour) {
   EXPECT_TRUE(control.font().bold());
   EXPECT_EQ(captionOf(control), QString::fromUtf8(row.caption));
 
-  if (row.kind == Kind::Command) {
-    // The style shades the face, so it shows the colour's hue rather than the colour itself.
-    const QColor face = grabbed(control).pixelColor(4, control.height() / 2);
-    EXPECT_NEAR(face.hsvHue(), row.back->hsvHue(), 10) << face.name().toStdString();
-    EXPECT_GT(face.hsvSaturation(), row.back->hsvSaturation() / 3) << face.name().toStdString();
-  } else if (row.back) {
+  if (row.back) {
     EXPECT_EQ(backShown(control), row.back->name());
   } else {
     EXPECT_EQ(control.palette().color(control.backgroundRole()),

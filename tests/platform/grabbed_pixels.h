@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QHash>
 #include <QImage>
 #include <QPointF>
 #include <QString>
@@ -20,4 +21,22 @@ inline QString colourAt(const QImage &image, QPointF point) {
       .pixelColor(static_cast<int>(std::floor(point.x() * ratio)),
                   static_cast<int>(std::floor(point.y() * ratio)))
       .name();
+}
+
+// The colour name of the pixels that are most of the image, the face of a control whose
+// caption and border take up less of it.
+inline QString mostFrequentColour(const QImage &image) {
+  QHash<QRgb, int> counts;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
+  }
+  QRgb most = 0;
+  int mostCount = 0;
+  for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+    if (it.value() > mostCount) {
+      most = it.key();
+      mostCount = it.value();
+    }
+  }
+  return QColor(most).name();
 }
