@@ -5,7 +5,7 @@
 
 #include "engine/analysis_state.h"
 #include "graphs/form2.h"
-#include "graphs/plot_graphs.h"
+#include "commands/plot_graphs.h"
 #include "platform/picturebox.h"
 
 namespace {

@@ -44,9 +44,22 @@ int64_t AnalysisTermCount(const AnalysisParameters &parameters) noexcept;
 // and raises AnalysisCancelled soon after a cancel is requested.
 AnalysisResult Analyse(const AnalysisParameters &parameters, AnalysisProgress *progress = nullptr);
 
+// The largest magnitude among samples(0) to samples(sampleCount), starting from samples(0).
+// IndexOutOfRange when the array is shorter.
+double SignalPeakOf(const RealArray &samples, int32_t sampleCount);
+// The largest magnitude among spectrum(1) to spectrum(ToWhole(harmonicCount)), or spectrum(1)
+// itself when that range is empty. IndexOutOfRange when the array is shorter.
+double SpectrumPeakOf(const RealArray &spectrum, double harmonicCount);
+
 // Moves the arrays and results into AnalysisState, then finds the signal peak there. The working
 // sums keep their values when the result has none. Throws std::logic_error, and changes nothing,
 // when the record no longer holds the parameters that the result was computed from.
 void CommitAnalysis(AnalysisResult &&result);
+
+struct CommittedAnalysis;
+// Puts an analysis that a command committed into AnalysisState: the parameters it was computed
+// from with its frequency and periods, its arrays (shared with it, not copied) and results, and
+// the signal peak found on them.
+void CommitAnalysis(const CommittedAnalysis &analysis, double signalPeak) noexcept;
 
 }  // namespace Module1

@@ -4,26 +4,31 @@
 
 namespace Module1 {
 
+double SignalPeakOf(const RealArray &samples, int32_t sampleCount) {
+  double peak = samples(0);
+  for (int32_t i = 0; i <= sampleCount; ++i) {
+    if (std::fabs(samples(i)) >= peak) peak = std::fabs(samples(i));
+  }
+  return peak;
+}
+
+double SpectrumPeakOf(const RealArray &spectrum, double harmonicCount) {
+  double peak = spectrum(1);
+  const int32_t last = ToWhole(harmonicCount);
+  for (int32_t k = 1; k <= last; ++k) {
+    if (std::fabs(spectrum(k)) >= peak) peak = std::fabs(spectrum(k));
+  }
+  return peak;
+}
+
 // Both searches leave their peak untouched when an index is refused.
 
 void FindSignalPeak() {
-  const auto &state = AnalysisState;
-  double peak = state.Samples(0);
-  const int32_t last = state.SampleCount;
-  for (int32_t i = 0; i <= last; ++i) {
-    if (std::fabs(state.Samples(i)) >= peak) peak = std::fabs(state.Samples(i));
-  }
-  AnalysisState.SignalPeak = peak;
+  AnalysisState.SignalPeak = SignalPeakOf(AnalysisState.Samples, AnalysisState.SampleCount);
 }
 
 void FindSpectrumPeak() {
-  const auto &state = AnalysisState;
-  double peak = state.Spectrum(1);
-  const int32_t last = ToWhole(state.HarmonicCount);
-  for (int32_t k = 1; k <= last; ++k) {
-    if (std::fabs(state.Spectrum(k)) >= peak) peak = std::fabs(state.Spectrum(k));
-  }
-  AnalysisState.SpectrumPeak = peak;
+  AnalysisState.SpectrumPeak = SpectrumPeakOf(AnalysisState.Spectrum, AnalysisState.HarmonicCount);
 }
 
 }  // namespace Module1

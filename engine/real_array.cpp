@@ -9,9 +9,9 @@ namespace Module1 {
 
 namespace {
 
-double *Allocated(double *elements) {
+std::shared_ptr<double[]> Allocated(void *elements) {
   if (elements == nullptr) throw std::bad_alloc();
-  return elements;
+  return std::shared_ptr<double[]>(static_cast<double *>(elements), std::free);
 }
 
 }  // namespace
@@ -24,21 +24,8 @@ IndexOutOfRange::IndexOutOfRange(int32_t index, int32_t upperBound)
                                   std::to_string(upperBound)) {}
 
 RealArray::RealArray(int32_t upperBound)
-    : m_elements(Allocated(static_cast<double *>(
-          std::calloc(static_cast<std::size_t>(upperBound) + 1, sizeof(double))))),
+    : m_elements(Allocated(std::calloc(static_cast<std::size_t>(upperBound) + 1, sizeof(double)))),
       m_size(static_cast<std::size_t>(upperBound) + 1) {}
-
-RealArray::RealArray(const RealArray &other) : m_size(other.m_size) {
-  if (other.exists()) {
-    m_elements.reset(Allocated(static_cast<double *>(std::malloc(m_size * sizeof(double)))));
-    std::ranges::copy(other.elements(), m_elements.get());
-  }
-}
-
-RealArray &RealArray::operator=(const RealArray &other) {
-  if (this != &other) *this = RealArray(other);
-  return *this;
-}
 
 RealArray::RealArray(RealArray &&other) noexcept
     : m_elements(std::move(other.m_elements)), m_size(std::exchange(other.m_size, 0)) {}
@@ -56,7 +43,20 @@ double RealArray::operator()(int32_t index) const {
 
 double &RealArray::operator()(int32_t index) {
   checkIndex(index);
+  ownElements();
   return m_elements[static_cast<std::size_t>(index)];
+}
+
+std::span<double> RealArray::elements() {
+  ownElements();
+  return {m_elements.get(), m_size};
+}
+
+void RealArray::ownElements() {
+  if (m_elements.use_count() <= 1) return;
+  std::shared_ptr<double[]> own = Allocated(std::malloc(m_size * sizeof(double)));
+  std::ranges::copy(std::as_const(*this).elements(), own.get());
+  m_elements = std::move(own);
 }
 
 void RealArray::checkIndex(int32_t index) const {

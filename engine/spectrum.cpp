@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "engine/analysis_state.h"
+#include "engine/committed_analysis.h"
 
 namespace Module1 {
 
@@ -23,6 +24,27 @@ void CommitAnalysis(AnalysisResult &&result) {
     state.CosSum = result.LastHarmonicSums->cosSum;
     state.SinSum = result.LastHarmonicSums->sinSum;
   }
+}
+
+void CommitAnalysis(const CommittedAnalysis &analysis, double signalPeak) noexcept {
+  auto &state = AnalysisState;
+  const AnalysisResult &result = analysis.Result;
+  state.Amplitude = result.Parameters.Amplitude;
+  state.FrequencyHz = analysis.FrequencyHz;
+  state.HarmonicCount = result.Parameters.HarmonicCount;
+  state.DutyCycle = result.Parameters.DutyCycle;
+  state.SampleCount = result.Parameters.SampleCount;
+  state.PeriodCount = analysis.PeriodCount;
+  state.Samples = result.Samples;
+  state.Spectrum = result.Spectrum;
+  state.CosCoefficients = result.CosCoefficients;
+  state.SinCoefficients = result.SinCoefficients;
+  state.DcComponent = result.DcComponent;
+  if (result.LastHarmonicSums) {
+    state.CosSum = result.LastHarmonicSums->cosSum;
+    state.SinSum = result.LastHarmonicSums->sinSum;
+  }
+  state.SignalPeak = signalPeak;
 }
 
 void ComputeSpectrum() { CommitAnalysis(Analyse(ParametersOf(AnalysisState))); }

@@ -3,18 +3,26 @@
 #include <QColor>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <cstring>
+#include <exception>
+#include <new>
+#include <optional>
+#include <utility>
 
+#include "commands/command_job.h"
+#include "commands/commit.h"
+#include "commands/job_runner.h"
 #include "engine/analysis_state.h"
-#include "entry/busy_cursor.h"
 #include "entry/check_field.h"
 #include "entry/form1_design.h"
 #include "entry/parameter_fields.h"
 #include "entry/presets.h"
-#include "graphs/behind_progress.h"
 #include "graphs/form2.h"
-#include "graphs/plot_graphs.h"
 #include "platform/appearance.h"
+#include "platform/design_colours.h"
+#include "platform/design_table.h"
 #include "platform/geometry.h"
 #include "platform/message_box.h"
 #include "platform/number_text.h"
@@ -28,80 +36,72 @@ using entry::EnteredValues;
 using entry::EntryCommand;
 using Module1::AnalysisState;
 
-// Text2 is green from the start.
-constexpr const char *fieldsTurnedGreen[] = {"Text7", "Text12", "Text8",
-                                             "Text1", "Text3",  "Text13"};
+constexpr char16_t outOfMemoryMessage[] =
+    u"Memoria insufficiente per questo calcolo: riduci il numero di campioni o di armoniche";
+constexpr char16_t internalErrorMessage[] =
+    u"Il calcolo non è stato completato per un errore interno";
 
-Module1::AnalysisParameters analysisParametersOf(const EnteredValues &values) {
-  return {.Amplitude = values.amplitude,
-          .DutyCycle = values.dutyCycle,
-          .SampleCount = Module1::ToWhole(values.sampleCount),
-          .HarmonicCount = values.harmonicCount};
+commands::JobInput jobInputOf(const EnteredValues &values) {
+  return {.parameters = {.Amplitude = values.amplitude,
+                         .DutyCycle = values.dutyCycle,
+                         .SampleCount = Module1::ToWhole(values.sampleCount),
+                         .HarmonicCount = values.harmonicCount},
+          .frequencyHz = values.frequencyKHz * 1000,
+          .periodCount = values.periodCount};
 }
 
-void storeParameters(const EnteredValues &values, EntryCommand command) {
-  AnalysisState.Amplitude = values.amplitude;
-  AnalysisState.FrequencyHz = values.frequencyKHz * 1000;
-  AnalysisState.HarmonicCount = values.harmonicCount;
-  AnalysisState.DutyCycle = values.dutyCycle;
-  AnalysisState.SampleCount = Module1::ToWhole(values.sampleCount);
-  AnalysisState.PeriodCount = values.periodCount;
-  if (command == EntryCommand::Compute) {
-    AnalysisState.HarmonicIndex = Module1::ToWhole(values.harmonicIndex);
-  }
-}
-
-void clearAndPlotGraphs() {
-  Form2 &form2 = Form2::reference();
-  form2.Picture1().setPicture(form2.Picture2().picture());
-  Module1::PlotGraphs();
+// The window is built from its table before its controls are looked up.
+Form1 *built(Form1 *window) {
+  namespace design = entry::form1_design;
+  window->setObjectName(QStringLiteral("Form1"));
+  platform::makeControls(window, design::controls());
+  platform::makeLines(window, design::lines());
+  return window;
 }
 
 }  // namespace
 
-Form1::Form1(QWidget *parent) : QWidget(parent) {
+Form1::Form1(QWidget *parent)
+    : QWidget(parent),
+      m_text7(platform::control<QLineEdit>(built(this), "Text7")),
+      m_text12(platform::control<QLineEdit>(this, "Text12")),
+      m_text13(platform::control<QLineEdit>(this, "Text13")),
+      m_text3(platform::control<QLineEdit>(this, "Text3")),
+      m_text1(platform::control<QLineEdit>(this, "Text1")),
+      m_text8(platform::control<QLineEdit>(this, "Text8")),
+      m_text2(platform::control<QLineEdit>(this, "Text2")),
+      m_label3(platform::control<QLabel>(this, "Label3")),
+      m_label9(platform::control<QLabel>(this, "Label9")),
+      m_command1(platform::control<QPushButton>(this, "Command1")),
+      m_command2(platform::control<QPushButton>(this, "Command2")),
+      m_option1(platform::control<platform::OptionButton>(this, "Option1")),
+      m_option2(platform::control<platform::OptionButton>(this, "Option2")) {
   namespace design = entry::form1_design;
-  setObjectName(QStringLiteral("Form1"));
   setWindowTitle(platform::applicationTitle());
   setWindowIcon(platform::programIcon());
   resize(platform::pixelsFromTwips(design::ClientWidth),
          platform::pixelsFromTwips(design::ClientHeight));
-  platform::makeControls(this, design::controls());
-  platform::makeLines(this, design::lines());
   platform::setFocusOrder(this, design::focusOrder());
-  field("Text7").setFocus();
+  m_text7->setFocus();
 
-  const auto command = [this](const char *name) {
-    return static_cast<QPushButton *>(platform::control(this, name));
-  };
-  const auto option = [this](const char *name) {
-    return static_cast<platform::OptionButton *>(platform::control(this, name));
-  };
-  connect(command("Command1"), &QPushButton::clicked, this, &Form1::Command1_Click);
-  connect(command("Command2"), &QPushButton::clicked, this, &Form1::Command2_Click);
-  connect(option("Option1"), &platform::OptionButton::mouseUp, this, &Form1::Option1_MouseUp);
-  connect(option("Option2"), &platform::OptionButton::mouseUp, this, &Form1::Option2_MouseUp);
+  connect(m_command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+  connect(m_command2, &QPushButton::clicked, this, &Form1::Command2_Click);
+  connect(m_option1, &platform::OptionButton::mouseUp, this, &Form1::Option1_MouseUp);
+  connect(m_option2, &platform::OptionButton::mouseUp, this, &Form1::Option2_MouseUp);
 }
 
 void Form1::Command1_Click() {
   if (!fieldsPassCheck(7)) return;
   const EnteredValues values = enteredValues(EntryCommand::Compute);
   if (refusedByLimits(values, EntryCommand::Compute)) return;
-  if (!storeAndRun(values, EntryCommand::Compute)) return;
-
-  for (const char *name : fieldsTurnedGreen) {
-    platform::setBackColour(&field(name), QColor::fromRgb(entry::form1_design::Green));
-  }
-  label("Label3").setText(platform::scientificText(AnalysisState.DcComponent));
-  label("Label9").setText(
-      platform::scientificText(AnalysisState.Spectrum(AnalysisState.HarmonicIndex)));
+  runCommand(values, EntryCommand::Compute);
 }
 
 void Form1::Command2_Click() {
   if (!fieldsPassCheck(6)) return;
   const EnteredValues values = enteredValues(EntryCommand::Graphs);
   if (refusedByLimits(values, EntryCommand::Graphs)) return;
-  storeAndRun(values, EntryCommand::Graphs);
+  runCommand(values, EntryCommand::Graphs);
 }
 
 void Form1::Option1_MouseUp() { fill(entry::squareWave()); }
@@ -120,15 +120,16 @@ bool Form1::fieldsPassCheck(std::size_t count) const {
 }
 
 EnteredValues Form1::enteredValues(EntryCommand command) const {
+  const auto numberIn = [](const QLineEdit *box) { return platform::numberFromText(box->text()); };
   EnteredValues values{
-      .amplitude = numberIn("Text7"),
-      .frequencyKHz = numberIn("Text12"),
-      .sampleCount = numberIn("Text13"),
-      .harmonicCount = numberIn("Text3"),
-      .dutyCycle = numberIn("Text1"),
-      .periodCount = numberIn("Text8"),
+      .amplitude = numberIn(m_text7),
+      .frequencyKHz = numberIn(m_text12),
+      .sampleCount = numberIn(m_text13),
+      .harmonicCount = numberIn(m_text3),
+      .dutyCycle = numberIn(m_text1),
+      .periodCount = numberIn(m_text8),
   };
-  if (command == EntryCommand::Compute) values.harmonicIndex = numberIn("Text2");
+  if (command == EntryCommand::Compute) values.harmonicIndex = numberIn(m_text2);
   return values;
 }
 
@@ -138,27 +139,47 @@ bool Form1::refusedByLimits(const EnteredValues &values, EntryCommand command) c
   return message.has_value();
 }
 
-bool Form1::storeAndRun(const EnteredValues &values, EntryCommand command) {
-  const Module1::AnalysisParameters parameters = analysisParametersOf(values);
-  const int64_t lines =
-      command == EntryCommand::Graphs ? Module1::PlotLineCount(parameters, values.periodCount) : 0;
-  if (!Module1::NeedsProgressWindow(parameters, lines)) {
-    const entry::BusyCursor busy;
-    storeParameters(values, command);
-    if (command == EntryCommand::Compute) {
-      Module1::ComputeSpectrum();
-    } else {
-      clearAndPlotGraphs();
+void Form1::runCommand(const EnteredValues &values, EntryCommand command) {
+  const bool graphs = command == EntryCommand::Graphs;
+  // The graphs command sizes its canvas on the graph window, which may have to be made for it.
+  const bool graphWindowExisted = Form2::exists();
+  const QPointer<Form2> form = graphs ? &Form2::reference() : nullptr;
+  std::optional<std::u16string> failure;
+  try {
+    commands::CommandJob job =
+        graphs ? commands::CommandJob(jobInputOf(values),
+                                      form->Picture1().blankCanvas(commands::JobRaster()))
+               : commands::CommandJob(jobInputOf(values));
+    std::optional<commands::JobOutcome> outcome = commands::RunJob(job, this, form);
+    // A graph window closed meanwhile has cancelled the job.
+    if (outcome && (!graphs || form)) {
+      commit(std::move(*outcome), values, form);
+      return;
     }
-    return true;
+  } catch (const std::bad_alloc &) {
+    failure = outOfMemoryMessage;
+  } catch (...) {
+    failure = internalErrorMessage;
   }
-  Module1::AnalysisRecord before = AnalysisState;
-  storeParameters(values, command);
-  const bool finished = command == EntryCommand::Compute
-                            ? Module1::ComputeSpectrumBehindProgressWindow()
-                            : Module1::PlotGraphsBehindProgressWindow();
-  if (!finished) AnalysisState = std::move(before);
-  return finished;
+  if (graphs && !graphWindowExisted && form) delete form.data();
+  if (failure) Module1::showInMessageBox(*failure);
+}
+
+void Form1::commit(commands::JobOutcome &&outcome, const EnteredValues &values, Form2 *form) {
+  if (!form) {
+    commands::CommitToRecord(outcome, Module1::ToWhole(values.harmonicIndex));
+    // Text2 is green from the start.
+    for (QLineEdit *box : {m_text7, m_text12, m_text8, m_text1, m_text3, m_text13}) {
+      platform::setBackColour(box, QColor::fromRgb(platform::design_colours::Green));
+    }
+    m_label3->setText(platform::scientificText(AnalysisState.DcComponent));
+    m_label9->setText(
+        platform::scientificText(AnalysisState.Spectrum(AnalysisState.HarmonicIndex)));
+    return;
+  }
+  commands::CommitToRecord(outcome, std::nullopt);
+  form->Picture1().setPicture(form->Picture2().picture());
+  commands::CommitDrawing(*form, std::move(outcome));
 }
 
 void Form1::fill(std::span<const entry::PresetText> preset) {
@@ -168,13 +189,8 @@ void Form1::fill(std::span<const entry::PresetText> preset) {
 }
 
 QLineEdit &Form1::field(const char *name) const {
-  return *static_cast<QLineEdit *>(platform::control(this, name));
-}
-
-QLabel &Form1::label(const char *name) const {
-  return *static_cast<QLabel *>(platform::control(this, name));
-}
-
-double Form1::numberIn(const char *fieldName) const {
-  return platform::numberFromText(field(fieldName).text());
+  for (QLineEdit *box : {m_text7, m_text12, m_text13, m_text3, m_text1, m_text8, m_text2}) {
+    if (box->objectName() == QLatin1String(name)) return *box;
+  }
+  platform::stopForMissingControl(this, name);
 }

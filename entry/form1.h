@@ -7,8 +7,17 @@
 #include "entry/entry_limits.h"
 #include "entry/presets.h"
 
+class Form2;
 class QLabel;
 class QLineEdit;
+class QPushButton;
+
+namespace commands {
+struct JobOutcome;
+}
+namespace platform {
+class OptionButton;
+}
 
 // The parameter window, shown at start and the only place where the user enters data: seven
 // fields, two presets that fill six of them, the compute command with its two result labels,
@@ -33,13 +42,27 @@ class Form1 final : public QWidget {
   entry::EnteredValues enteredValues(entry::EntryCommand command) const;
   // Shows the message of a broken limit and says whether there was one.
   bool refusedByLimits(const entry::EnteredValues &values, entry::EntryCommand command) const;
-  // Stores the values and runs the command's analysis, and for the graphs command its drawing:
-  // inside the handler when they are short, behind the progress window when they are long.
-  // False when the user cancelled; the record is then as it was.
-  bool storeAndRun(const entry::EnteredValues &values, entry::EntryCommand command);
+  // Runs the command's job and commits what it made. A job that is cancelled or fails changes
+  // nothing: a failure is told in a message box.
+  void runCommand(const entry::EnteredValues &values, entry::EntryCommand command);
+  // Writes what a finished job made, for the graphs command into form.
+  void commit(commands::JobOutcome &&outcome, const entry::EnteredValues &values, Form2 *form);
   void fill(std::span<const entry::PresetText> preset);
 
   QLineEdit &field(const char *name) const;
-  QLabel &label(const char *name) const;
-  double numberIn(const char *fieldName) const;
+
+  // Found once, when the window is built from its design table.
+  QLineEdit *const m_text7;
+  QLineEdit *const m_text12;
+  QLineEdit *const m_text13;
+  QLineEdit *const m_text3;
+  QLineEdit *const m_text1;
+  QLineEdit *const m_text8;
+  QLineEdit *const m_text2;
+  QLabel *const m_label3;
+  QLabel *const m_label9;
+  QPushButton *const m_command1;
+  QPushButton *const m_command2;
+  platform::OptionButton *const m_option1;
+  platform::OptionButton *const m_option2;
 };

@@ -1,5 +1,7 @@
 #include "entry/form1_design.h"
 
+#include "platform/design_colours.h"
+
 namespace entry::form1_design {
 
 namespace {
@@ -10,16 +12,18 @@ using platform::LineRow;
 using platform::NotBold;
 using platform::RightAligned;
 using platform::SingleBorder;
-
-constexpr QRgb Cyan = qRgb(192, 255, 255);
+using platform::design_colours::Green;
+using platform::design_colours::LightCyan;
+using platform::design_colours::Pink;
 
 constexpr ControlKind Text = ControlKind::TextBox;
 constexpr ControlKind Label = ControlKind::Label;
-constexpr ControlKind Command = ControlKind::WrappingCommandButton;
+constexpr ControlKind Command = ControlKind::CommandButton;
 constexpr ControlKind Option = ControlKind::OptionButton;
 
 // name, kind, left, top, width, height, font size, caption, back colour, fore colour, traits,
 // accessible name
+// clang-format off
 constexpr ControlRow controlRows[] = {
     // Input fields
     {"Text7", Text, 1080, 1080, 1935, 375, 8.25, "", Pink, {}, RightAligned, "Vmax [V]"},
@@ -33,41 +37,16 @@ constexpr ControlRow controlRows[] = {
     // Commands and presets
     {"Command1", Command, 10200, 1080, 1935, 615, 8.25, "Calcola modulo armonica N° z", Green},
     {"Command2", Command, 1080, 4320, 1935, 495, 8.25, "Grafici", Pink},
-    {"Option1", Option, 5160, 480, 4695, 375, 8.25,
-     "D.C. = 0.5  Ton = Toff = 0.5 T (\" onda quadra \" )"},
+    {"Option1", Option, 5160, 480, 4695, 375, 8.25, "D.C. = 0.5  Ton = Toff = 0.5 T (\" onda quadra \" )"},
     {"Option2", Option, 5160, 960, 4575, 495, 8.25, "D.C. = 0.01 ( Ton = 0.01 T ) impulsi stretti"},
 
     // Results
-    {"Label9",
-     Label,
-     10200,
-     2400,
-     1935,
-     375,
-     8.25,
-     "",
-     Green,
-     {},
-     SingleBorder | RightAligned,
-     "|S(z)|"},
-    {"Label3",
-     Label,
-     10200,
-     2880,
-     1935,
-     375,
-     8.25,
-     "",
-     Green,
-     {},
-     SingleBorder | RightAligned,
-     "Ao"},
+    {"Label9", Label, 10200, 2400, 1935, 375, 8.25, "", Green, {}, SingleBorder | RightAligned, "|S(z)|"},
+    {"Label3", Label, 10200, 2880, 1935, 375, 8.25, "", Green, {}, SingleBorder | RightAligned, "Ao"},
 
     // Headings
-    {"Label35", Label, 1080, 120, 8655, 255, 8.25,
-     "Spettro di un segnale impulsivo rettangolare periodico unipolare (serie di Fourier)"},
-    {"Label4", Label, 1080, 720, 4095, 255, 8.25,
-     "Inserisci i dati oppure scegli un tipo di impulso"},
+    {"Label35", Label, 1080, 120, 8655, 255, 8.25, "Spettro di un segnale impulsivo rettangolare periodico unipolare (serie di Fourier)"},
+    {"Label4", Label, 1080, 720, 4095, 255, 8.25, "Inserisci i dati oppure scegli un tipo di impulso"},
 
     // Captions of the fields
     {"Label36", Label, 360, 1200, 615, 255, 9.75, "Vmax"},
@@ -107,17 +86,7 @@ constexpr ControlRow controlRows[] = {
     {"Label19", Label, 9480, 6120, 615, 255, 8.25, "toff"},
 
     // Contact, in the window's own font
-    {"Label67",
-     Label,
-     13080,
-     6120,
-     1575,
-     285,
-     0,
-     SPETTRO_CONTACT_ADDRESS,
-     Cyan,
-     {},
-     SingleBorder | NotBold},
+    {"Label67", Label, 13080, 6120, 1575, 285, 0, SPETTRO_CONTACT_ADDRESS, LightCyan, {}, SingleBorder | NotBold},
 };
 
 // name, from (x, y), to (x, y)
@@ -143,6 +112,7 @@ constexpr LineRow lineRows[] = {
     {"Line15", 9000, 5880, 9000, 6120},
     {"Line17", 10920, 5880, 10920, 6120},
 };
+// clang-format on
 
 // It does not follow the layout on screen.
 constexpr const char *focusNames[] = {

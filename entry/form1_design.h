@@ -3,7 +3,6 @@
 // The design values of the parameter window: every control with its place, font, colours and
 // caption, the lines of the pulse sketch, and the order the Tab key visits.
 
-#include <QRgb>
 #include <span>
 
 #include "platform/design_table.h"
@@ -13,9 +12,6 @@ namespace entry::form1_design {
 // The client area, in twips.
 inline constexpr int ClientWidth = 15015;
 inline constexpr int ClientHeight = 6570;
-
-inline constexpr QRgb Pink = qRgb(255, 192, 192);
-inline constexpr QRgb Green = qRgb(0, 255, 0);
 
 std::span<const platform::ControlRow> controls();
 std::span<const platform::LineRow> lines();

@@ -1,9 +1,11 @@
 #include "graphs/form2.h"
 
 #include <QPointer>
+#include <utility>
 
 #include "engine/analysis_state.h"
 #include "graphs/form2_design.h"
+#include "graphs/plot_geometry.h"
 #include "graphs/readout.h"
 #include "platform/geometry.h"
 #include "platform/optionbutton.h"
@@ -51,6 +53,13 @@ Form2::Form2() {
   connect(m_picture1, &platform::PictureBox::mouseMoved, this, &Form2::Picture1_MouseMove);
 }
 
+void Form2::showDrawing(platform::LineCanvas &&drawing) {
+  show();
+  // A window already open comes forward, as the user asked to see it.
+  activateWindow();
+  m_picture1->setDrawing(std::move(drawing));
+}
+
 void Form2::showEvent(QShowEvent *event) {
   QWidget::showEvent(event);
   m_picture1->setFocus();
@@ -67,16 +76,19 @@ void Form2::Picture1_MouseMove(float x, float y) {
   auto &state = Module1::AnalysisState;
   // Before the first analysis there is nothing to read.
   if (!state.Samples.exists()) return;
+  // The peak is searched after the abscissa is read and before the ordinate.
+  const auto geometry = [&state] {
+    return graphs::PlotGeometry(state.PeriodCount, state.FrequencyHz, state.HarmonicCount,
+                                state.SignalPeak, state.SpectrumPeak);
+  };
   if (m_option1->isChecked()) {
-    const double t = readout::signalTime(x, state.PeriodCount, state.FrequencyHz);
+    const double t = geometry().timeAt(x);
     Module1::FindSignalPeak();
-    const double v = readout::signalValue(y, state.SignalPeak);
-    m_picture1->setToolTipText(readout::signalText(t, v));
+    m_picture1->setToolTipText(readout::signalText(t, geometry().signalAt(y)));
   }
   if (m_option3->isChecked()) {
-    const double f = readout::spectrumFrequency(x, state.FrequencyHz, state.HarmonicCount);
+    const double f = geometry().frequencyAt(x);
     Module1::FindSpectrumPeak();
-    const double v = readout::spectrumValue(y, state.SpectrumPeak);
-    m_picture1->setToolTipText(readout::spectrumText(f, v));
+    m_picture1->setToolTipText(readout::spectrumText(f, geometry().modulusAt(y)));
   }
 }

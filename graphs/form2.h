@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "platform/linecanvas.h"
+
 namespace platform {
 class OptionButton;
 class PictureBox;
@@ -26,6 +28,9 @@ class Form2 final : public QWidget {
   platform::PictureBox &Picture2() const { return *m_picture2; }
   platform::OptionButton &Option1() const { return *m_option1; }
   platform::OptionButton &Option3() const { return *m_option3; }
+
+  // Shows the window, brought forward, with drawing in Picture1 in place of what it held.
+  void showDrawing(platform::LineCanvas &&drawing);
 
  private:
   Form2();

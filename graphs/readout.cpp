@@ -14,24 +14,6 @@ QString withUnit(const QString &number, double value, const char *unit) {
 
 }  // namespace
 
-// Each formula is evaluated from left to right in double, the constants being doubles.
-
-double signalTime(float x, double periodCount, double frequencyHz) {
-  return ((static_cast<double>(x) / 100) * periodCount * 1000000) / frequencyHz;
-}
-
-double signalValue(float y, double signalPeak) {
-  return (static_cast<double>(y) - 50) * signalPeak / 45;
-}
-
-double spectrumFrequency(float x, double frequencyHz, double harmonicCount) {
-  return ((static_cast<double>(x) / 100) * (frequencyHz / 1000)) * harmonicCount;
-}
-
-double spectrumValue(float y, double spectrumPeak) {
-  return static_cast<double>(y) * spectrumPeak / 45;
-}
-
 QString signalText(double timeMicroseconds, double volts) {
   return QStringLiteral("t= ") +
          withUnit(platform::fixedText(timeMicroseconds), timeMicroseconds, "usec") +

@@ -1,21 +1,11 @@
 #pragma once
 
-// What the cursor read-out shows at a point of the plot area: the inverse of the plots'
-// mapping from values to user coordinates, and the tool tip texts. Plain functions, so that the
-// arithmetic and the wording can be checked without a window.
+// The tool tip texts of the cursor read-out: plain functions, so that the wording can be checked
+// without a window. The values come from the plot's mapping (PlotGeometry).
 
 #include <QString>
 
 namespace readout {
-
-// The time in microseconds from the start of the first period drawn, at user abscissa x.
-double signalTime(float x, double periodCount, double frequencyHz);
-// The signal value in volts at user ordinate y of the upper half.
-double signalValue(float y, double signalPeak);
-// The frequency in kilohertz at user abscissa x: harmonic j reads as j times the signal's.
-double spectrumFrequency(float x, double frequencyHz, double harmonicCount);
-// The spectral modulus in volts at user ordinate y of the lower half.
-double spectrumValue(float y, double spectrumPeak);
 
 // "t= 50.00usec ; s(t) = 1.00E+01V". A value that is not finite shows the pattern's word for
 // it without its unit.

@@ -5,7 +5,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QWidget>
 #include <algorithm>
 #include <limits>
@@ -32,8 +31,6 @@ QWidget *newControl(ControlKind kind, QWidget *parent) {
     case ControlKind::Label:
       return new QLabel(parent);
     case ControlKind::CommandButton:
-      return new QPushButton(parent);
-    case ControlKind::WrappingCommandButton:
       return new CommandButton(parent);
     case ControlKind::OptionButton:
       return new OptionButton(parent);
@@ -109,9 +106,14 @@ void setFocusOrder(QWidget *window, std::span<const char *const> names) {
   }
 }
 
+void stopForMissingControl(const QWidget *window, const char *name) {
+  qFatal("La finestra %s non ha il controllo %s del tipo atteso", qPrintable(window->objectName()),
+         name);
+}
+
 QWidget *control(const QWidget *window, const char *name) {
   QWidget *found = window->findChild<QWidget *>(QString::fromLatin1(name));
-  Q_ASSERT_X(found, "platform::control", name);
+  if (!found) stopForMissingControl(window, name);
   return found;
 }
 

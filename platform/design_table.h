@@ -13,12 +13,11 @@ class QWidget;
 namespace platform {
 
 enum class ControlKind {
-  TextBox,                // QLineEdit
-  Label,                  // QLabel
-  CommandButton,          // QPushButton painted in its own back colour
-  WrappingCommandButton,  // platform::CommandButton: as CommandButton, its caption wrapped
-  OptionButton,           // platform::OptionButton
-  PictureBox,             // platform::PictureBox
+  TextBox,        // QLineEdit
+  Label,          // QLabel
+  CommandButton,  // platform::CommandButton: painted in its own back colour, caption wrapped
+  OptionButton,   // platform::OptionButton
+  PictureBox,     // platform::PictureBox
 };
 
 // What a row may add to a control's defaults.
@@ -49,6 +48,9 @@ struct LineRow {
   int x1, y1, x2, y2;
 };
 
+// Ends the program with a message that names the window and the control.
+[[noreturn]] void stopForMissingControl(const QWidget *window, const char *name);
+
 // Makes the control of the row as a child of parent, with its font, caption, colours and
 // traits, and places it (see placeControl). Returns the control.
 QWidget *makeControl(QWidget *parent, const ControlRow &row);
@@ -60,7 +62,16 @@ void makeLines(QWidget *parent, std::span<const LineRow> rows);
 // The Tab key visits the named children of window in the order given.
 void setFocusOrder(QWidget *window, std::span<const char *const> names);
 
-// The child of window with that objectName; the table guarantees it exists.
+// The child of window with that objectName. A name that its design table does not give stops
+// the program, in every build: the window would be missing a control.
 QWidget *control(const QWidget *window, const char *name);
+
+// The same child as the kind of control it is; a child of another kind stops the program too.
+template <typename Control>
+Control *control(const QWidget *window, const char *name) {
+  auto *found = qobject_cast<Control *>(control(window, name));
+  if (!found) stopForMissingControl(window, name);
+  return found;
+}
 
 }  // namespace platform

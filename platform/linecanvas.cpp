@@ -54,6 +54,7 @@ void LineCanvas::setArea(QSize area) {
 }
 
 void LineCanvas::drawLine(float x1, float y1, float x2, float y2, QColor colour) {
+  if (m_keepsHandedLines) m_handedLines.push_back({x1, y1, x2, y2, colour});
   const QLineF line(areaFromUser(x1, y1), areaFromUser(x2, y2));
   // An end that is not finite has no place on the surface.
   if (!std::isfinite(line.x1()) || !std::isfinite(line.y1()) || !std::isfinite(line.x2()) ||
@@ -97,9 +98,23 @@ void LineCanvas::replaceWith(LineCanvas &&other) {
   m_scaleRight = other.m_scaleRight;
   m_scaleBottom = other.m_scaleBottom;
   updateMapping();
+  if (!m_image.isNull()) m_spareImage = std::move(m_image);
   m_image = std::move(other.m_image);
   m_queuedLines.clear();
   m_queuedRuns.clear();
+}
+
+LineCanvas LineCanvas::blankSibling(QColor foreground, LineRaster &raster) {
+  LineCanvas sibling(m_area, m_ratio, foreground, raster);
+  sibling.m_spareImage = std::exchange(m_spareImage, QImage());
+  return sibling;
+}
+
+LineCanvas LineCanvas::siblingOverDrawing(QColor foreground, LineRaster &raster) {
+  paintQueuedLines();
+  LineCanvas sibling = blankSibling(foreground, raster);
+  sibling.m_image = m_image;
+  return sibling;
 }
 
 QPointF LineCanvas::userFromArea(QPointF area) const {

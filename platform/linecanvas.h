@@ -6,6 +6,7 @@
 #include <QPointF>
 #include <QSize>
 #include <QSizeF>
+#include <utility>
 #include <vector>
 
 #include "platform/lineraster.h"
@@ -33,7 +34,15 @@ class LineCanvas final {
   // that is not finite is not drawn. Without a colour, in the foreground colour.
   void drawLine(float x1, float y1, float x2, float y2, QColor colour);
   void drawLine(float x1, float y1, float x2, float y2);
-  void setForeground(QColor colour) { m_foreground = colour; }
+
+  // A line as handed to drawLine, in user coordinates.
+  struct HandedLine {
+    float x1, y1, x2, y2;
+    QColor colour;
+  };
+  // Keeps every line handed over from now on, also those not drawn, until taken.
+  void keepHandedLines() { m_keepsHandedLines = true; }
+  std::vector<HandedLine> takeHandedLines() { return std::exchange(m_handedLines, {}); }
 
   bool hasQueuedLines() const { return !m_queuedLines.empty(); }
   // Paints the queued lines into the image, fitted first to the area and density.
@@ -43,8 +52,14 @@ class LineCanvas final {
   // Forgets every line, painted or queued.
   void clear();
 
-  // Takes the other canvas's scale and drawing, all of it painted, in place of its own.
+  // Takes the other canvas's scale and drawing, all of it painted, in place of its own; the
+  // memory of its own image is kept for the next drawing.
   void replaceWith(LineCanvas &&other);
+  // A canvas of the same area and density with nothing drawn, which takes the memory kept from
+  // this canvas's last drawing.
+  LineCanvas blankSibling(QColor foreground, LineRaster &raster);
+  // A canvas as blankSibling, with this canvas's drawing under the lines drawn on it.
+  LineCanvas siblingOverDrawing(QColor foreground, LineRaster &raster);
 
   // A new area or density for the lines drawn from now on; what is painted keeps its place.
   void setArea(QSize area);
@@ -79,6 +94,8 @@ class LineCanvas final {
   QImage m_spareImage;  // the memory of the image of the drawing last cleared
   std::vector<QLineF> m_queuedLines;
   std::vector<LineRaster::Run> m_queuedRuns;
+  bool m_keepsHandedLines = false;
+  std::vector<HandedLine> m_handedLines;
 };
 
 }  // namespace platform

@@ -1,11 +1,13 @@
 #include "platform/long_work.h"
 
+#include <QEvent>
 #include <QEventLoop>
 #include <QMetaObject>
 #include <QProgressDialog>
 #include <QTimer>
 #include <exception>
 #include <thread>
+#include <utility>
 
 #include "platform/message_box.h"
 
@@ -15,6 +17,22 @@ namespace {
 
 // Often enough for the percentage to move smoothly, rarely enough to cost nothing.
 constexpr int kRefreshMilliseconds = 50;
+
+// Tells when a window closes; the window may be deleted at any moment after.
+class CloseWatch final : public QObject {
+ public:
+  CloseWatch(QWidget *window, std::function<void()> closed) : m_closed(std::move(closed)) {
+    if (window) window->installEventFilter(this);
+  }
+
+ private:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() == QEvent::Close) m_closed();
+    return QObject::eventFilter(watched, event);
+  }
+
+  std::function<void()> m_closed;
+};
 
 }  // namespace
 
@@ -40,7 +58,7 @@ bool runBehindProgressWindow(const LongWork &work, QWidget *parent) {
   });
 
   bool cancelled = false;
-  QObject::connect(&window, &QProgressDialog::canceled, &loop, [&] {
+  const auto cancel = [&] {
     if (cancelled) return;
     cancelled = true;
     work.requestCancel();
@@ -48,7 +66,11 @@ bool runBehindProgressWindow(const LongWork &work, QWidget *parent) {
     // from running before it has.
     worker.join();
     loop.quit();
-  });
+  };
+  QObject::connect(&window, &QProgressDialog::canceled, &loop, cancel);
+  // A window closed while the work runs cancels it even when it is about to end: nothing may
+  // touch that window afterwards.
+  const CloseWatch closeWatch(work.cancelledByClosing, cancel);
   QTimer refresh;
   QObject::connect(&refresh, &QTimer::timeout, &window,
                    [&] { window.setValue(work.percentDone()); });

@@ -18,10 +18,14 @@ struct LongWork {
   std::function<int()> percentDone;
   // Called on the user-interface thread when the user cancels.
   std::function<void()> requestCancel;
+  // A window whose closing, by whatever means, cancels the work as "Annulla" does: the work is
+  // for it. None when nullptr.
+  QWidget *cancelledByClosing = nullptr;
 };
 
 // Returns once the work has ended: true when it ran to its end, false when the user cancelled
-// it. An exception that the work throws is thrown again here, after the window has closed.
+// it or closed its window meanwhile. An exception that the work throws is thrown again here,
+// after the window has closed.
 bool runBehindProgressWindow(const LongWork &work, QWidget *parent = nullptr);
 
 }  // namespace platform

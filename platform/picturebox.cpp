@@ -10,6 +10,8 @@
 
 namespace platform {
 
+std::atomic<bool> PictureBox::s_lineDrawnWatched = false;
+
 PictureBox::PictureBox(QWidget *parent)
     : QFrame(parent), m_canvas({}, devicePixelRatioF(), QColor(), LineRaster::shared()) {
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -25,7 +27,7 @@ void PictureBox::setScale(int x1, int y1, int x2, int y2) { m_canvas.setScale(x1
 
 void PictureBox::drawLine(float x1, float y1, float x2, float y2, QColor colour) {
   // A signal with no receiver still costs a third of queueing a line.
-  if (m_lineDrawnWatched.load(std::memory_order_relaxed)) emit lineDrawn(x1, y1, x2, y2, colour);
+  if (s_lineDrawnWatched.load(std::memory_order_relaxed)) emit lineDrawn(x1, y1, x2, y2, colour);
   // Every paint empties the queue, so only the first queued line needs to ask for one.
   if (!m_canvas.hasQueuedLines()) update();
   canvas().drawLine(x1, y1, x2, y2, colour);
@@ -43,14 +45,32 @@ void PictureBox::setPicture(const QPixmap &picture) {
   update();
 }
 
-LineCanvas PictureBox::blankCanvas(LineRaster &raster) const {
-  return LineCanvas(contentsRect().size(), devicePixelRatioF(),
-                    palette().color(QPalette::WindowText), raster);
+LineCanvas PictureBox::blankCanvas(LineRaster &raster) {
+  LineCanvas blank = fittedCanvas().blankSibling(palette().color(QPalette::WindowText), raster);
+  if (s_lineDrawnWatched.load(std::memory_order_relaxed)) blank.keepHandedLines();
+  return blank;
+}
+
+LineCanvas PictureBox::canvasOverDrawing(LineRaster &raster) {
+  LineCanvas over =
+      fittedCanvas().siblingOverDrawing(palette().color(QPalette::WindowText), raster);
+  if (s_lineDrawnWatched.load(std::memory_order_relaxed)) over.keepHandedLines();
+  return over;
 }
 
 void PictureBox::setDrawing(LineCanvas &&drawing) {
+  const std::vector<LineCanvas::HandedLine> lines = drawing.takeHandedLines();
   m_canvas.replaceWith(std::move(drawing));
   update();
+  for (const LineCanvas::HandedLine &line : lines) {
+    emit lineDrawn(line.x1, line.y1, line.x2, line.y2, line.colour);
+  }
+}
+
+LineCanvas &PictureBox::fittedCanvas() {
+  LineCanvas &fitted = canvas();
+  fitted.setPixelRatio(devicePixelRatioF());
+  return fitted;
 }
 
 void PictureBox::setToolTipText(const QString &text) {
@@ -82,7 +102,7 @@ void PictureBox::connectNotify(const QMetaMethod &signal) {
   // Reporting stays on once asked for: Qt may hold its connection lock while telling of a
   // disconnect, so asking then whether anyone still listens would deadlock.
   if (signal == QMetaMethod::fromSignal(&PictureBox::lineDrawn)) {
-    m_lineDrawnWatched.store(true, std::memory_order_relaxed);
+    s_lineDrawnWatched.store(true, std::memory_order_relaxed);
   }
   QFrame::connectNotify(signal);
 }

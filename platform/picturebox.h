@@ -41,8 +41,11 @@ class PictureBox final : public QFrame {
 
   // A canvas the size and density of this box's drawable area, with its foreground colour and
   // nothing drawn, to draw on aside (on any thread) with the raster given.
-  LineCanvas blankCanvas(LineRaster &raster) const;
-  // Shows what was drawn on the canvas, and its scale, in place of this box's drawing.
+  LineCanvas blankCanvas(LineRaster &raster);
+  // The same, with this box's drawing under what is drawn on it.
+  LineCanvas canvasOverDrawing(LineRaster &raster);
+  // Shows what was drawn on the canvas, and its scale, in place of this box's drawing; then
+  // reports the canvas's lines through lineDrawn.
   void setDrawing(LineCanvas &&drawing);
 
   // Also changes the text of this box's tool tip while it is on screen, and moves it to the
@@ -53,8 +56,9 @@ class PictureBox final : public QFrame {
   // The pointer's position in user coordinates, not rounded to pixels; reported with or without
   // a button held, and while a button pressed here is held outside the box.
   void mouseMoved(float x, float y);
-  // Every line handed to drawLine, as handed over, also those that are not drawn: lets a test
-  // count and inspect what a plot asks for.
+  // Every line handed to drawLine, as handed over, also those that are not drawn, and every line
+  // of a drawing made aside, when it is shown: lets a test count and inspect what a plot asks
+  // for. Lines are kept for it only once some box's lineDrawn has had a receiver.
   void lineDrawn(float x1, float y1, float x2, float y2, QColor colour);
 
  private:
@@ -67,9 +71,12 @@ class PictureBox final : public QFrame {
 
   QPixmap m_picture;
   LineCanvas m_canvas;
+  // Fitted to the area and density as they are now.
+  LineCanvas &fittedCanvas();
+
   QSize m_areaFor;  // the box's size when the canvas was last told its area
-  // lineDrawn has had a receiver; set from whichever thread connects
-  std::atomic<bool> m_lineDrawnWatched = false;
+  // Some box's lineDrawn has had a receiver; set from whichever thread connects.
+  static std::atomic<bool> s_lineDrawnWatched;
 };
 
 }  // namespace platform

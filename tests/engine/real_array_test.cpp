@@ -27,6 +27,19 @@ TEST(RealArrayTest, ACopyHasItsOwnElements) {
   EXPECT_EQ(assigned(0), 0);
 }
 
+// A committed analysis and the record hold the same arrays: a copy must cost no second block of
+// memory, and a write through a span must still leave the other copy alone.
+TEST(RealArrayTest, ACopySharesTheElementsUntilEitherIsWrittenThroughASpan) {
+  Module1::RealArray original(3);
+  original(1) = 4;
+  const Module1::RealArray copy = original;
+  EXPECT_EQ(std::as_const(original).elements().data(), copy.elements().data());
+  original.elements()[1] = 5;
+  EXPECT_NE(std::as_const(original).elements().data(), copy.elements().data());
+  EXPECT_EQ(copy(1), 4);
+  EXPECT_EQ(original(1), 5);
+}
+
 TEST(RealArrayTest, AnArrayMovedFromOrCopiedFromNothingDoesNotExist) {
   Module1::RealArray original(2);
   Module1::RealArray moved = std::move(original);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "case_name.h"
+#include "commands/command_job.h"
 #include "form1_fixture.h"
 #include "grabbed_pixels.h"
 #include "message_box_recorder.h"
@@ -103,15 +104,15 @@ INSTANTIATE_TEST_SUITE_P(Locales, Form1GraphsInLocale, testing::ValuesIn(bothLoc
 
 TEST_F(Form1Test, GraphsDrawUnderTheBusyCursorAndGiveItBack) {
   choosePreset("Option1");
-  click("Command2");
-  ASSERT_NE(graphWindow(), nullptr);
   std::vector<Qt::CursorShape> shapes;
-  QObject::connect(&graphWindow()->Picture1(), &platform::PictureBox::lineDrawn, [&shapes] {
+  // The end of the job, its drawing done.
+  commands::SetJobFault([&shapes] {
     const QCursor *cursor = QApplication::overrideCursor();
-    if (shapes.empty()) shapes.push_back(cursor ? cursor->shape() : Qt::ArrowCursor);
+    shapes.push_back(cursor ? cursor->shape() : Qt::ArrowCursor);
   });
 
   click("Command2");
+  commands::SetJobFault({});
 
   EXPECT_EQ(shapes, std::vector<Qt::CursorShape>{Qt::WaitCursor});
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);

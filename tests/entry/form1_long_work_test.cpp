@@ -10,7 +10,7 @@
 #include "case_name.h"
 #include "form1_fixture.h"
 #include "grabbed_pixels.h"
-#include "graphs/behind_progress.h"
+#include "commands/work_estimate.h"
 #include "message_box_recorder.h"
 #include "progress_window_watcher.h"
 #include "state_snapshot.h"
@@ -60,7 +60,7 @@ const LongCase longCases[] = {
 class Form1LongWork : public Form1Test {
  protected:
   void TearDown() override {
-    Module1::SetProgressWindowThreshold(1);
+    commands::SetProgressWindowThreshold(1);
     Form1Test::TearDown();
   }
 
@@ -147,7 +147,7 @@ TEST_P(Form1BehindTheWindow, GivesTheBitsAndPixelsOfTheHandler) {
   closeGraphWindow();
   AnalysisState = Module1::AnalysisRecord{};
   for (const char *name : fieldNames) type(name, QString());
-  Module1::SetProgressWindowThreshold(0);
+  commands::SetProgressWindowThreshold(0);
 
   ProgressWindowWatcher progress(Answer::LetItFinish);
   const Everything behindTheWindow = afterCommand();

@@ -1,4 +1,4 @@
-#include "graphs/plot_graphs.h"
+#include "commands/plot_graphs.h"
 
 #include <gtest/gtest.h>
 

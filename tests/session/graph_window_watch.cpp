@@ -33,7 +33,10 @@ Selected selectionOf(const Form2 &form) {
   return Selected::None;
 }
 
-GraphWindowWatch::GraphWindowWatch() { QApplication::instance()->installEventFilter(this); }
+GraphWindowWatch::GraphWindowWatch() {
+  connect(&m_armingBox, &platform::PictureBox::lineDrawn, this, [] {});
+  QApplication::instance()->installEventFilter(this);
+}
 
 GraphWindowWatch::~GraphWindowWatch() { QApplication::instance()->removeEventFilter(this); }
 

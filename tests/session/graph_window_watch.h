@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "graphs/form2.h"
+#include "platform/picturebox.h"
 
 // Which graph the options of the graph window name.
 enum class Selected { None, Signal, Spectrum };
@@ -39,6 +40,9 @@ class GraphWindowWatch final : public QObject {
   void judgeLine(float x1, float y1, float x2, float y2);
   void judgeMove(float x, float y);
 
+  // Listened to from the start, so that the boxes keep the lines of every drawing made aside
+  // for lineDrawn, the first included: the graph window is followed only once it shows.
+  platform::PictureBox m_armingBox;
   QPointer<Form2> m_form;
   std::int64_t m_lines = 0;
   bool m_notFiniteReported = false;

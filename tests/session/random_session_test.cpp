@@ -29,7 +29,7 @@
 #include "form1_fixture.h"
 #include "grabbed_pixels.h"
 #include "graph_window_watch.h"
-#include "graphs/behind_progress.h"
+#include "commands/work_estimate.h"
 #include "message_box_recorder.h"
 #include "platform/number_text.h"
 #include "platform/optionbutton.h"
@@ -129,7 +129,7 @@ class RandomSession : public testing::Test {
 
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(m_locale.pin(italianLocale));
-    Module1::SetProgressWindowThreshold(ProgressWindowShare);
+    commands::SetProgressWindowThreshold(ProgressWindowShare);
     ASSERT_NO_FATAL_FAILURE(startTheProgram());
   }
 
@@ -137,7 +137,7 @@ class RandomSession : public testing::Test {
     closeGraphWindow();
     m_form.reset();
     Module1::AnalysisState = Module1::AnalysisRecord{};
-    Module1::SetProgressWindowThreshold(1);
+    commands::SetProgressWindowThreshold(1);
   }
 
   // Closes every window and starts again with the parameter window, as a new run of the program.
@@ -481,12 +481,8 @@ void RandomSession::expectCompleted(EntryCommand command, const Scene &before,
     const std::int64_t periods = std::max(Module1::ToWhole(state.PeriodCount), 0);
     const std::int64_t harmonics = std::max(Module1::ToWhole(state.HarmonicCount), 0);
     const std::int64_t plotLines = 23 + periods * state.SampleCount + 4 * harmonics;
-    if (!behindProgress) {
-      EXPECT_EQ(lines, plotLines) << "the frame, the trace and the spectrum";
-    } else {
-      EXPECT_EQ(lines, 0) << "a drawing made aside handed lines to the plot area";
-      if (plotLines <= LinesDrawnAgain) expectTheDrawingOfTheHandler(plotLines);
-    }
+    EXPECT_EQ(lines, plotLines) << "the frame, the trace and the spectrum";
+    if (behindProgress && plotLines <= LinesDrawnAgain) expectTheDrawingOfTheHandler(plotLines);
   }
   if (state.SampleCount > CostlySamples) {
     m_chooser.replaceTheRecordNext();

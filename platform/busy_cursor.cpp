@@ -1,12 +1,12 @@
-#include "entry/busy_cursor.h"
+#include "platform/busy_cursor.h"
 
 #include <QApplication>
 #include <QCursor>
 
-namespace entry {
+namespace platform {
 
 BusyCursor::BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
 
 BusyCursor::~BusyCursor() { QApplication::restoreOverrideCursor(); }
 
-}  // namespace entry
+}  // namespace platform

@@ -1,4 +1,4 @@
-#include "entry/busy_cursor.h"
+#include "platform/busy_cursor.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@ namespace {
 TEST(BusyCursor, GivesTheCursorBackWhenTheCommandThrows) {
   EXPECT_THROW(
       {
-        const entry::BusyCursor busy;
+        const platform::BusyCursor busy;
         ASSERT_NE(QApplication::overrideCursor(), nullptr);
         EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
         throw std::runtime_error("analysis failed");

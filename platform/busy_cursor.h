@@ -2,7 +2,7 @@
 
 #include <QtGlobal>
 
-namespace entry {
+namespace platform {
 
 // Shows the wait cursor over the program's windows while a command analyses and draws, and
 // gives back the previous cursor however the command ends, an exception included.
@@ -13,4 +13,4 @@ class BusyCursor final {
   Q_DISABLE_COPY_MOVE(BusyCursor)
 };
 
-}  // namespace entry
+}  // namespace platform

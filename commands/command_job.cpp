@@ -1,0 +1,65 @@
+#include "commands/command_job.h"
+
+#include <memory>
+#include <utility>
+
+#include "engine/analysis.h"
+#include "graphs/plot_steps.h"
+
+namespace commands {
+
+namespace {
+
+std::function<void()> &jobFault() {
+  static std::function<void()> fault;
+  return fault;
+}
+
+}  // namespace
+
+CommandJob::CommandJob(JobInput input) : m_input(input) {}
+
+CommandJob::CommandJob(JobInput input, platform::LineCanvas canvas)
+    : m_input(input), m_canvas(std::move(canvas)) {}
+
+int64_t CommandJob::lineCount() const {
+  return m_canvas ? PlotLineCount(m_input.parameters, m_input.periodCount) : 0;
+}
+
+JobOutcome CommandJob::run(JobProgress &progress) {
+  namespace steps = Module1::plot_steps;
+  if (m_canvas) {
+    m_canvas->setScale(0, 100, 100, 0);
+    steps::DrawFrame(*m_canvas);
+  }
+  auto analysis = std::make_shared<Module1::CommittedAnalysis>(Module1::CommittedAnalysis{
+      .Result = Module1::Analyse(m_input.parameters, &progress.analysis()),
+      .FrequencyHz = m_input.frequencyHz,
+      .PeriodCount = m_input.periodCount});
+  const Module1::AnalysisResult &result = analysis->Result;
+  JobOutcome outcome{
+      .analysis = analysis,
+      .signalPeak = Module1::SignalPeakOf(result.Samples, m_input.parameters.SampleCount)};
+  if (m_canvas) {
+    outcome.spectrumPeak =
+        Module1::SpectrumPeakOf(result.Spectrum, m_input.parameters.HarmonicCount);
+    const graphs::DrawnPlot plot = outcome.plot();
+    const auto tick = [&progress](int32_t lines) { progress.drew(lines); };
+    steps::DrawSignal(*m_canvas, plot, tick);
+    steps::DrawSpectrum(*m_canvas, plot, tick);
+    m_canvas->paintQueuedLines();
+    outcome.drawing = std::move(m_canvas);
+    m_canvas.reset();
+  }
+  if (jobFault()) jobFault()();
+  return outcome;
+}
+
+platform::LineRaster &JobRaster() {
+  static platform::LineRaster raster;
+  return raster;
+}
+
+void SetJobFault(std::function<void()> fault) { jobFault() = std::move(fault); }
+
+}  // namespace commands

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "commands/job_progress.h"
+#include "commands/work_estimate.h"
+#include "engine/analysis_limits.h"
+#include "graphs/drawn_plot.h"
+#include "platform/linecanvas.h"
+
+namespace commands {
+
+// The entries that a command's work depends on, as the record will hold them.
+struct JobInput {
+  Module1::AnalysisParameters parameters;
+  double frequencyHz = 0;
+  double periodCount = 0;
+};
+
+// Everything that a command shows, made aside.
+struct JobOutcome {
+  Module1::SharedAnalysis analysis;
+  double signalPeak = 0;
+  double spectrumPeak = 0;                      // the graphs command's only
+  std::optional<platform::LineCanvas> drawing;  // the graphs command's only
+
+  graphs::DrawnPlot plot() const { return {analysis, signalPeak, spectrumPeak}; }
+};
+
+// A command's work, from its entries to everything it will show: the analysis, and for the
+// graphs command the two peaks and the finished drawing. It reads nothing but its input and
+// writes nothing but its outcome, so it may run on any thread, and a job that does not finish
+// leaves no trace.
+class CommandJob final {
+ public:
+  // The compute command's job.
+  explicit CommandJob(JobInput input);
+  // The graphs command's job, drawing on canvas.
+  CommandJob(JobInput input, platform::LineCanvas canvas);
+
+  // The lines that it draws, 0 for the compute command.
+  int64_t lineCount() const;
+  WorkTime time() const { return TimeOf(m_input.parameters, lineCount()); }
+
+  // Runs the job once. Raises Module1::AnalysisCancelled soon after progress is asked to
+  // cancel, and whatever the analysis or the drawing raise.
+  JobOutcome run(JobProgress &progress);
+
+ private:
+  JobInput m_input;
+  std::optional<platform::LineCanvas> m_canvas;
+};
+
+// The raster of the drawings that jobs make aside; commands run one at a time.
+platform::LineRaster &JobRaster();
+
+// Called at the end of every job before it returns, for tests that make a job fail after all of
+// its work; nothing by default.
+void SetJobFault(std::function<void()> fault);
+
+}  // namespace commands

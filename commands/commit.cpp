@@ -1,0 +1,21 @@
+#include "commands/commit.h"
+
+#include <utility>
+
+#include "engine/analysis_state.h"
+#include "graphs/form2.h"
+
+namespace commands {
+
+void CommitToRecord(const JobOutcome &outcome, std::optional<int32_t> harmonicIndex) {
+  auto &state = Module1::AnalysisState;
+  if (harmonicIndex) state.HarmonicIndex = *harmonicIndex;
+  Module1::CommitAnalysis(*outcome.analysis, outcome.signalPeak);
+  if (outcome.drawing) state.SpectrumPeak = outcome.spectrumPeak;
+}
+
+void CommitDrawing(Form2 &form, JobOutcome &&outcome) {
+  form.showDrawing(std::move(*outcome.drawing));
+}
+
+}  // namespace commands

@@ -1,0 +1,34 @@
+#include "commands/job_runner.h"
+
+#include "engine/analysis.h"
+#include "platform/busy_cursor.h"
+#include "platform/long_work.h"
+
+namespace commands {
+
+std::optional<JobOutcome> RunJob(CommandJob &job, QWidget *parent, QWidget *drawnFor) {
+  const WorkTime time = job.time();
+  JobProgress progress(time, job.lineCount());
+  if (!NeedsProgressWindow(time)) {
+    const platform::BusyCursor busy;
+    return job.run(progress);
+  }
+  std::optional<JobOutcome> outcome;
+  const bool finished =
+      platform::runBehindProgressWindow({.run =
+                                             [&] {
+                                               try {
+                                                 outcome = job.run(progress);
+                                               } catch (const Module1::AnalysisCancelled &) {
+                                                 // The window knows: it asked for the cancel.
+                                               }
+                                             },
+                                         .percentDone = [&] { return progress.percentDone(); },
+                                         .requestCancel = [&] { progress.requestCancel(); },
+                                         .cancelledByClosing = drawnFor},
+                                        parent);
+  if (!finished) return std::nullopt;
+  return outcome;
+}
+
+}  // namespace commands

@@ -1,0 +1,43 @@
+#include "commands/work_estimate.h"
+
+#include <algorithm>
+
+#include "engine/analysis.h"
+#include "engine/whole_number.h"
+#include "graphs/plot_steps.h"
+
+namespace commands {
+
+namespace {
+
+// Measured on two cores: the terms of the analysis, the samples of a period (four arrays of N
+// reals made, the pulse written and summed, the signal peak searched) and the lines of a plot
+// that take about half a second each.
+constexpr double kTermsInHalfASecond = 50e6;
+constexpr double kSamplesInHalfASecond = 10e6;
+constexpr double kLinesInHalfASecond = 3e6;
+
+double progressWindowThreshold = 1;
+
+}  // namespace
+
+WorkTime TimeOf(const Module1::AnalysisParameters &parameters, int64_t lineCount) {
+  const double samples = std::max(parameters.SampleCount, 0);
+  return {static_cast<double>(Module1::AnalysisTermCount(parameters)) / kTermsInHalfASecond +
+              samples / kSamplesInHalfASecond,
+          static_cast<double>(lineCount) / kLinesInHalfASecond};
+}
+
+int64_t PlotLineCount(const Module1::AnalysisParameters &parameters, double periodCount) {
+  const auto periods = Module1::TryToWhole(periodCount);
+  const auto harmonics = Module1::TryToWhole(parameters.HarmonicCount);
+  const int64_t trace = periods ? std::max<int64_t>(*periods, 0) * parameters.SampleCount : 0;
+  const int64_t spectrum = harmonics ? 4 * std::max<int64_t>(*harmonics, 0) : 0;
+  return Module1::plot_steps::FrameLineCount + trace + spectrum;
+}
+
+bool NeedsProgressWindow(const WorkTime &time) { return time.total() >= progressWindowThreshold; }
+
+void SetProgressWindowThreshold(double share) { progressWindowThreshold = share; }
+
+}  // namespace commands

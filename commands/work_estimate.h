@@ -1,0 +1,32 @@
+#pragma once
+
+// How long a command's work takes, so that work too long for an event handler leaves it.
+
+#include <cstdint>
+
+#include "engine/analysis_limits.h"
+
+namespace commands {
+
+// The time that an analysis and the drawing of lineCount lines (0 for the compute command) take
+// on two cores, in half seconds: its terms, its arrays and samples of size N, and its lines.
+struct WorkTime {
+  double analysis = 0;
+  double drawing = 0;
+
+  double total() const { return analysis + drawing; }
+};
+
+WorkTime TimeOf(const Module1::AnalysisParameters &parameters, int64_t lineCount);
+
+// The lines that the graphs command draws for these parameters and periods.
+int64_t PlotLineCount(const Module1::AnalysisParameters &parameters, double periodCount);
+
+// Whether work of this time would hold the windows for more than about half a second.
+bool NeedsProgressWindow(const WorkTime &time);
+
+// The share of half a second of work from which it leaves the handler: 1 unless changed. Tests
+// lower it to take small cases behind the progress window.
+void SetProgressWindowThreshold(double share);
+
+}  // namespace commands
