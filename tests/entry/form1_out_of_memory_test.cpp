@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <QString>
+#include <fstream>
+
+#include "form1_fixture.h"
+#include "message_box_recorder.h"
+#include "state_snapshot.h"
+
+namespace {
+
+using Module1::AnalysisState;
+
+// The address space the process has reserved now, in bytes.
+rlim_t reservedBytes() {
+  std::ifstream statm("/proc/self/statm");
+  rlim_t pages = 0;
+  statm >> pages;
+  return pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
+}
+
+// Caps the address space a little above what the process holds, for as long as it lives.
+class CappedAddressSpace {
+ public:
+  explicit CappedAddressSpace(rlim_t headroom) {
+    getrlimit(RLIMIT_AS, &m_before);
+    rlimit capped = m_before;
+    capped.rlim_cur = reservedBytes() + headroom;
+    m_capped = setrlimit(RLIMIT_AS, &capped) == 0;
+  }
+  ~CappedAddressSpace() { setrlimit(RLIMIT_AS, &m_before); }
+  CappedAddressSpace(const CappedAddressSpace &) = delete;
+  CappedAddressSpace &operator=(const CappedAddressSpace &) = delete;
+
+  bool capped() const { return m_capped; }
+
+ private:
+  rlimit m_before{};
+  bool m_capped = false;
+};
+
+// Ten million samples need four arrays of 80 MB: with 64 MB to spare, the first of them already
+// cannot be had, and the command says so instead of ending the program.
+TEST_F(Form1Test, ACommandWhoseArraysDoNotFitSaysSoAndChangesNothing) {
+  choosePreset("Option1");
+  type("Text2", QStringLiteral("1"));
+  click("Command1");
+  type("Text13", QStringLiteral("10000000"));
+  type("Text3", QStringLiteral("1"));
+  const StateSnapshot record = snapshotOf(AnalysisState);
+  const WindowState window = windowState();
+
+  MessageBoxRecorder boxes;
+  {
+    const CappedAddressSpace cap(64 << 20);
+    ASSERT_TRUE(cap.capped());
+    click("Command1");
+  }
+
+  EXPECT_EQ(boxes.texts(),
+            std::vector<QString>{QStringLiteral("Memoria insufficiente per questo calcolo: "
+                                                "riduci il numero di campioni o di armoniche")});
+  EXPECT_EQ(snapshotOf(AnalysisState), record);
+  EXPECT_EQ(windowState(), window);
+}
+
+}  // namespace
