@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QString>
 
+#include "commands/command_job.h"
 #include "entry/form1.h"
 #include "graphs/form2.h"
 #include "platform/optionbutton.h"
@@ -47,8 +48,26 @@ void Graphs(benchmark::State &state, const char *preset) {
   }
 }
 
+// The compute command's job inside the handler for many samples and one harmonic: the arrays and
+// samples of size N, rather than the terms, make its time, and the estimate that sends it behind
+// the progress window must count them.
+void ComputeJobOfSamples(benchmark::State &state) {
+  const auto samples = static_cast<int32_t>(state.range(0));
+  const commands::JobInput input{
+      .parameters = {.Amplitude = 10, .DutyCycle = 0.5, .SampleCount = samples, .HarmonicCount = 1},
+      .frequencyHz = 100000,
+      .periodCount = 10};
+  for (auto _ : state) {
+    commands::CommandJob job(input);
+    commands::JobProgress progress(job.time(), job.lineCount());
+    benchmark::DoNotOptimize(job.run(progress));
+  }
+  state.counters["estimated_half_seconds"] = commands::CommandJob(input).time().total();
+}
+
 }  // namespace
 
+BENCHMARK(ComputeJobOfSamples)->Arg(1'000'000)->Arg(10'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Compute, SquareWave, "Option1")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Compute, NarrowPulses, "Option2")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Graphs, SquareWave, "Option1")->Unit(benchmark::kMillisecond);

@@ -37,9 +37,9 @@ JobOutcome CommandJob::run(JobProgress &progress) {
       .FrequencyHz = m_input.frequencyHz,
       .PeriodCount = m_input.periodCount});
   const Module1::AnalysisResult &result = analysis->Result;
-  JobOutcome outcome{
-      .analysis = analysis,
-      .signalPeak = Module1::SignalPeakOf(result.Samples, m_input.parameters.SampleCount)};
+  JobOutcome outcome;
+  outcome.analysis = analysis;
+  outcome.signalPeak = Module1::SignalPeakOf(result.Samples, m_input.parameters.SampleCount);
   if (m_canvas) {
     outcome.spectrumPeak =
         Module1::SpectrumPeakOf(result.Spectrum, m_input.parameters.HarmonicCount);

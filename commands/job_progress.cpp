@@ -15,8 +15,8 @@ void JobProgress::drew(int64_t lines) {
 }
 
 int JobProgress::percentDone() const {
-  const double drawn =
-      std::min(static_cast<double>(m_linesDone.load(std::memory_order_relaxed)) / m_lineCount, 1.0);
+  const auto linesDone = static_cast<double>(m_linesDone.load(std::memory_order_relaxed));
+  const double drawn = std::min(linesDone / static_cast<double>(m_lineCount), 1.0);
   const double done = m_time.analysis * m_analysis.percentDone() / 100 + m_time.drawing * drawn;
   return static_cast<int>(100 * done / std::max(m_time.total(), 1e-9));
 }

@@ -42,33 +42,39 @@ AnalysisLimit CheckAnalysisLimits(const AnalysisParameters &parameters) noexcept
   return AnalysisLimit::None;
 }
 
-const char *LimitDescription(AnalysisLimit limit) noexcept {
+namespace {
+
+// For developers: which limit an analysis was refused for. Users read the parameter window's
+// own sentences.
+const char *LimitName(AnalysisLimit limit) noexcept {
   switch (limit) {
     case AnalysisLimit::None:
-      return "I parametri sono validi.";
+      return "analysis limits: none broken";
     case AnalysisLimit::SampleCountBelowOne:
-      return "Il numero di campioni N deve essere almeno 1.";
+      return "analysis limits: SampleCount < 1";
     case AnalysisLimit::SampleCountAboveMaximum:
-      return "Il numero di campioni N non può superare 10000000.";
+      return "analysis limits: SampleCount > MaxSampleCount";
     case AnalysisLimit::AmplitudeNotFinite:
-      return "L'ampiezza dell'impulso Vmax deve essere un numero finito.";
+      return "analysis limits: Amplitude not finite";
     case AnalysisLimit::AmplitudeAboveMaximum:
-      return "L'ampiezza dell'impulso Vmax non può superare 1E+150 in valore assoluto.";
+      return "analysis limits: |Amplitude| > MaxAmplitudeMagnitude";
     case AnalysisLimit::DutyCycleNotFinite:
-      return "Il duty cycle deve essere un numero finito.";
+      return "analysis limits: DutyCycle not finite";
     case AnalysisLimit::PulseBeyondArrays:
-      return "Il duty cycle è troppo grande per il numero di campioni N.";
+      return "analysis limits: the pulse fills indices past N + 1";
     case AnalysisLimit::ClearingBeforeStart:
-      return "Il duty cycle è troppo negativo per il numero di campioni N.";
+      return "analysis limits: the clearing starts below index 0";
     case AnalysisLimit::HarmonicCountOutOfRange:
-      return "Il numero delle armoniche M è fuori dall'intervallo ammesso.";
+      return "analysis limits: ToWhole(HarmonicCount) out of range";
     case AnalysisLimit::HarmonicCountAboveSamples:
-      return "Il numero delle armoniche M non può superare N + 1.";
+      return "analysis limits: ToWhole(HarmonicCount) > N + 1";
   }
-  return "Parametri non analizzabili.";
+  return "analysis limits: unknown";
 }
 
+}  // namespace
+
 AnalysisLimitError::AnalysisLimitError(AnalysisLimit limit)
-    : std::domain_error(LimitDescription(limit)), m_limit(limit) {}
+    : std::domain_error(LimitName(limit)), m_limit(limit) {}
 
 }  // namespace Module1

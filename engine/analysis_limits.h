@@ -36,9 +36,6 @@ enum class AnalysisLimit {
 
 AnalysisLimit CheckAnalysisLimits(const AnalysisParameters &parameters) noexcept;
 
-// A short Italian sentence that tells the user which limit was broken.
-const char *LimitDescription(AnalysisLimit limit) noexcept;
-
 // Raised by an analysis refused before it touched anything.
 class AnalysisLimitError : public std::domain_error {
  public:

@@ -5,6 +5,7 @@
 #include <QMetaObject>
 #include <QProgressDialog>
 #include <QTimer>
+#include <atomic>
 #include <exception>
 #include <thread>
 #include <utility>
@@ -48,12 +49,14 @@ bool runBehindProgressWindow(const LongWork &work, QWidget *parent) {
 
   QEventLoop loop;
   std::exception_ptr failure;
+  std::atomic<bool> ended = false;
   std::jthread worker([&] {
     try {
       work.run();
     } catch (...) {
       failure = std::current_exception();
     }
+    ended.store(true);
     QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
   });
 
@@ -78,6 +81,8 @@ bool runBehindProgressWindow(const LongWork &work, QWidget *parent) {
 
   window.show();
   loop.exec();
+  // The application may end every event loop while the work goes on: it is then cancelled too.
+  if (!ended.load()) cancel();
   if (worker.joinable()) worker.join();
   refresh.stop();
   window.hide();

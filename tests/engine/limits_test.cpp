@@ -55,7 +55,6 @@ TEST_P(RefusedAnalysisTest, LeavesTheRecordUntouched) {
     ADD_FAILURE() << "the analysis ran";
   } catch (const Module1::AnalysisLimitError &error) {
     EXPECT_EQ(error.limit(), c.expected);
-    EXPECT_STREQ(error.what(), Module1::LimitDescription(c.expected));
   }
   testing_support::ExpectIdenticalRecords(before, state);
 }
