@@ -10,8 +10,8 @@
 
 namespace platform {
 
-// Appends value to text: std::to_chars's shortest round-trip form ("0.5", "10", "1e-05",
-// "-0", "inf", "nan").
+// Appends value to text: std::to_chars's shortest round-trip form, in whichever notation is
+// shorter ("0.5", "10", "1e-05", "1e+05", "-0", "inf", "nan").
 void appendShortest(std::string &text, double value);
 void appendShortest(std::string &text, int64_t value);
 
