@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QXmlStreamReader>
 #include <cmath>
 #include <limits>
@@ -254,6 +256,20 @@ TEST_F(SquareWavePlot, ThePrinterGetsTheSamePage) {
   const PdfPages pages = pdfPages(path("printed.pdf"));
   EXPECT_EQ(pages.count, 1);
   EXPECT_TRUE(pages.landscape);
+}
+
+TEST_F(SquareWavePlot, CancellingThePrintDialogPrintsNothing) {
+  ShownMessageBox shown;
+  bool dialogOpened = false;
+  QTimer::singleShot(0, [&dialogOpened] {
+    dialogOpened = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget()) != nullptr;
+  });
+  // Closes the dialog as the user's Escape does.
+  readAndCloseNextMessageBox(shown);
+  graphs::printPlot(vectorPlot());
+  EXPECT_TRUE(dialogOpened);
+  EXPECT_FALSE(shown.opened);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(SquareWavePlot, AFileThatCannotBeWrittenIsReported) {
