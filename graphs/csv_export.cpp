@@ -1,6 +1,6 @@
 #include "graphs/csv_export.h"
 
-#include <string>
+#include <utility>
 
 #include "engine/whole_number.h"
 #include "platform/shortest_number.h"
@@ -9,32 +9,35 @@ namespace graphs {
 
 namespace {
 
-// A row of at most seven shortest doubles and their commas.
-constexpr std::size_t MaxRowLength = 7 * 25;
+// What a cell takes on average, sign, digits, exponent and comma: room for most files without
+// growing, and no more than a few times what a file of small whole numbers needs.
+constexpr qsizetype TypicalCellLength = 20;
 
 // Cells are appended with their leading comma, so that an empty cell is just the comma.
 class CsvText {
  public:
-  CsvText(const char *header, std::size_t rows) {
-    m_text.reserve(rows * MaxRowLength);
+  CsvText(const char *header, qsizetype rows, qsizetype columns) {
+    m_text.reserve(rows * columns * TypicalCellLength);
     m_text.append(header);
-    m_text.push_back('\n');
+    m_text.append('\n');
   }
 
-  void startRow(int64_t index) { platform::appendShortest(m_text, index); }
+  void startRow(int64_t index) { append(platform::ShortestDigits(index)); }
   void cell(double value) {
-    m_text.push_back(',');
-    platform::appendShortest(m_text, value);
+    m_text.append(',');
+    append(platform::ShortestDigits(value));
   }
-  void emptyCell() { m_text.push_back(','); }
-  void endRow() { m_text.push_back('\n'); }
+  void emptyCell() { m_text.append(','); }
+  void endRow() { m_text.append('\n'); }
 
-  QByteArray bytes() const {
-    return QByteArray(m_text.data(), static_cast<qsizetype>(m_text.size()));
-  }
+  QByteArray take() { return std::move(m_text); }
 
  private:
-  std::string m_text;
+  void append(const platform::ShortestDigits &digits) {
+    m_text.append(digits.view().data(), static_cast<qsizetype>(digits.view().size()));
+  }
+
+  QByteArray m_text;
 };
 
 }  // namespace
@@ -43,7 +46,7 @@ QByteArray samplesCsv(const Module1::CommittedAnalysis &analysis) {
   const Module1::AnalysisResult &result = analysis.Result;
   const int32_t n = result.Parameters.SampleCount;
   const double frequency = analysis.FrequencyHz;
-  CsvText csv("i,t_s,s_V", static_cast<std::size_t>(n) + 1);
+  CsvText csv("i,t_s,s_V", qsizetype{n} + 1, 3);
   for (int32_t i = 0; i <= n; ++i) {
     csv.startRow(i);
     if (frequency == 0) {
@@ -54,15 +57,14 @@ QByteArray samplesCsv(const Module1::CommittedAnalysis &analysis) {
     csv.cell(result.Samples(i));
     csv.endRow();
   }
-  return csv.bytes();
+  return csv.take();
 }
 
 QByteArray harmonicsCsv(const Module1::CommittedAnalysis &analysis, const TheoryColumns &theory) {
   const Module1::AnalysisResult &result = analysis.Result;
   const Module1::AnalysisParameters &parameters = result.Parameters;
   const int32_t harmonics = Module1::ToWhole(parameters.HarmonicCount);
-  CsvText csv("k,f_Hz,a_k,b_k,modulo,somme_esatte,teoria_continua",
-              static_cast<std::size_t>(harmonics) + 1);
+  CsvText csv("k,f_Hz,a_k,b_k,modulo,somme_esatte,teoria_continua", qsizetype{harmonics} + 1, 7);
   csv.startRow(0);
   csv.cell(0 * analysis.FrequencyHz);
   csv.emptyCell();
@@ -81,7 +83,7 @@ QByteArray harmonicsCsv(const Module1::CommittedAnalysis &analysis, const Theory
     csv.cell(theory.continuousTheory(k));
     csv.endRow();
   }
-  return csv.bytes();
+  return csv.take();
 }
 
 }  // namespace graphs

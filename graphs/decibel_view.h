@@ -10,7 +10,8 @@ namespace graphs {
 inline constexpr double DecibelRange = 80;
 
 // 45 × (20·log10(volts / spectrumPeak) + 80) / 80; 0 at 80 dB or more below the peak, for a
-// zero modulus and for a zero peak, so that such lines lie on the axis.
+// zero modulus and for a zero peak, so that such lines lie on the axis. The d.c. bar takes the
+// magnitude of the d.c. component.
 double decibelHeight(double volts, double spectrumPeak);
 
 // The modulus at user ordinate y of the lower half: spectrumPeak × 10^((y × 80 / 45 − 80) / 20).

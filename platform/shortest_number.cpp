@@ -4,28 +4,19 @@
 
 namespace platform {
 
-namespace {
-
-// Longer than the longest shortest form of a double ("-2.2250738585072014e-308") or an int64.
-constexpr std::size_t MaxDigits = 32;
-
-template <typename Number>
-void appendDigits(std::string &text, Number value) {
-  char digits[MaxDigits];
-  const auto written = std::to_chars(digits, digits + MaxDigits, value);
-  text.append(digits, written.ptr);
+ShortestDigits::ShortestDigits(double value) {
+  m_length =
+      static_cast<std::size_t>(std::to_chars(m_digits, m_digits + Capacity, value).ptr - m_digits);
 }
 
-}  // namespace
-
-void appendShortest(std::string &text, double value) { appendDigits(text, value); }
-
-void appendShortest(std::string &text, int64_t value) { appendDigits(text, value); }
+ShortestDigits::ShortestDigits(int64_t value) {
+  m_length =
+      static_cast<std::size_t>(std::to_chars(m_digits, m_digits + Capacity, value).ptr - m_digits);
+}
 
 QString shortestText(double value) {
-  std::string text;
-  appendShortest(text, value);
-  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+  const std::string_view digits = ShortestDigits(value).view();
+  return QString::fromLatin1(digits.data(), static_cast<qsizetype>(digits.size()));
 }
 
 }  // namespace platform

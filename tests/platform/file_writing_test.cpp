@@ -9,7 +9,9 @@
 #include <QTemporaryDir>
 #include <csignal>
 #include <functional>
+#include <ostream>
 
+#include "case_name.h"
 #include "next_message_box.h"
 #include "qstring_printer.h"
 
@@ -115,6 +117,8 @@ struct FailedWriteCase {
   bool existingFile;
 };
 
+void PrintTo(const FailedWriteCase &row, std::ostream *out) { *out << row.name; }
+
 class FailedWrite : public WriteFile, public testing::WithParamInterface<FailedWriteCase> {};
 
 TEST_P(FailedWrite, ADiskThatRefusesTheBytesLeavesTheFolderAsItWas) {
@@ -144,7 +148,7 @@ TEST_P(FailedWrite, ADiskThatRefusesTheBytesLeavesTheFolderAsItWas) {
 INSTANTIATE_TEST_SUITE_P(WriteFile, FailedWrite,
                          testing::Values(FailedWriteCase{"NewFile", false},
                                          FailedWriteCase{"OverAnExistingFile", true}),
-                         [](const auto &row) { return std::string(row.param.name); });
+                         testing_support::CaseName{});
 
 TEST_F(WriteFile, AWriterThatGivesUpHalfwayLeavesTheExistingFileAndShowsItsReason) {
   const QByteArray old("old content\n");

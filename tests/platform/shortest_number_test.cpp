@@ -43,9 +43,7 @@ TEST_P(ShortestText, WritesTheFewestDigitsWithAPointInEveryLocale) {
   for (const ShortestCase &row : shortestCases) {
     EXPECT_EQ(platform::shortestText(row.value), QString::fromLatin1(row.text)) << row.text;
   }
-  std::string whole;
-  platform::appendShortest(whole, int64_t{-9007199254740993});
-  EXPECT_EQ(whole, "-9007199254740993");
+  EXPECT_EQ(platform::ShortestDigits(int64_t{-9007199254740993}).view(), "-9007199254740993");
 }
 
 TEST_P(ShortestText, ReadsBackToTheSameBits) {
@@ -58,7 +56,7 @@ TEST_P(ShortestText, ReadsBackToTheSameBits) {
     const double value = std::bit_cast<double>(bits());
     if (std::isnan(value)) continue;
     values.push_back(value);
-    platform::appendShortest(texts, value);
+    texts.append(platform::ShortestDigits(value).view());
     texts.push_back(' ');
   }
   // strtod reads as the C locale does: that is how a data file's reader takes the numbers.
