@@ -1,5 +1,8 @@
 #include "graphs/csv_export.h"
 
+#include <algorithm>
+#include <cstring>
+#include <string_view>
 #include <utility>
 
 #include "engine/whole_number.h"
@@ -9,35 +12,45 @@ namespace graphs {
 
 namespace {
 
-// What a cell takes on average, sign, digits, exponent and comma: room for most files without
-// growing, and no more than a few times what a file of small whole numbers needs.
+// What a cell takes on average: the first size of the text, grown by doubling when it is short.
 constexpr qsizetype TypicalCellLength = 20;
 
-// Cells are appended with their leading comma, so that an empty cell is just the comma.
+// Cells are written with their leading comma, so that an empty cell is just the comma. The text
+// is written in place into a buffer a cell ahead of what it holds, since a file of ten million
+// samples takes thirty million numbers.
 class CsvText {
  public:
   CsvText(const char *header, qsizetype rows, qsizetype columns) {
-    m_text.reserve(rows * columns * TypicalCellLength);
-    m_text.append(header);
-    m_text.append('\n');
+    m_text.resize(rows * columns * TypicalCellLength);
+    append(header);
+    endRow();
   }
 
-  void startRow(int64_t index) { append(platform::ShortestDigits(index)); }
+  void startRow(int64_t index) { append(platform::ShortestDigits(index).view()); }
   void cell(double value) {
-    m_text.append(',');
-    append(platform::ShortestDigits(value));
+    emptyCell();
+    append(platform::ShortestDigits(value).view());
   }
-  void emptyCell() { m_text.append(','); }
-  void endRow() { m_text.append('\n'); }
+  void emptyCell() { append(","); }
+  void endRow() { append("\n"); }
 
-  QByteArray take() { return std::move(m_text); }
+  QByteArray take() {
+    m_text.resize(m_length);
+    return std::move(m_text);
+  }
 
  private:
-  void append(const platform::ShortestDigits &digits) {
-    m_text.append(digits.view().data(), static_cast<qsizetype>(digits.view().size()));
+  void append(std::string_view text) {
+    const auto length = static_cast<qsizetype>(text.size());
+    if (m_length + length > m_text.size()) {
+      m_text.resize(std::max(2 * m_text.size(), m_length + length));
+    }
+    std::memcpy(m_text.data() + m_length, text.data(), text.size());
+    m_length += length;
   }
 
   QByteArray m_text;
+  qsizetype m_length = 0;
 };
 
 }  // namespace
