@@ -12,12 +12,14 @@ namespace graphs {
 
 namespace {
 
-// What a cell takes on average: the first size of the text, grown by doubling when it is short.
-constexpr qsizetype TypicalCellLength = 20;
+// What a cell of samples takes on average, a whole number, a time or a level, and its comma:
+// the first size of the text, which doubles when it runs short (the harmonics' full-precision
+// cells take more).
+constexpr qsizetype TypicalCellLength = 12;
 
 // Cells are written with their leading comma, so that an empty cell is just the comma. The text
-// is written in place into a buffer a cell ahead of what it holds, since a file of ten million
-// samples takes thirty million numbers.
+// is written in place into a buffer sized ahead of it, since a file of ten million samples takes
+// thirty million numbers.
 class CsvText {
  public:
   CsvText(const char *header, qsizetype rows, qsizetype columns) {
