@@ -1,13 +1,24 @@
-// The exports of a drawing under the narrow-pulse preset, the larger of the two: the CSV texts of
-// its 10001 samples and of its 1001 harmonics, as the export dialogs write them.
+// The exports of a drawing: the CSV texts of the narrow-pulse preset, the larger of the two
+// (10001 samples, 1001 harmonics), and the square-wave plot, ten periods of 10000 segments,
+// recorded and written as SVG and PDF.
 
 #include <benchmark/benchmark.h>
 
+#include <QBuffer>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
 #include <memory>
 
 #include "engine/analysis.h"
+#include "engine/analysis_state.h"
 #include "engine/committed_analysis.h"
 #include "graphs/csv_export.h"
+#include "graphs/line_recorder.h"
+#include "graphs/plot_painting.h"
+#include "graphs/plot_steps.h"
+#include "graphs/vector_export.h"
 
 namespace {
 
@@ -33,7 +44,69 @@ void HarmonicsCsv(benchmark::State &state) {
   for (auto _ : state) benchmark::DoNotOptimize(graphs::harmonicsCsv(*analysis, theory));
 }
 
+// The square-wave preset analysed in the record, as the plot steps draw from it.
+void AnalyseSquareWave() {
+  auto &record = Module1::AnalysisState;
+  record.Amplitude = 10;
+  record.FrequencyHz = 100000;
+  record.HarmonicCount = 10;
+  record.DutyCycle = 0.5;
+  record.SampleCount = 10000;
+  record.PeriodCount = 10;
+  Module1::ComputeSpectrum();
+  Module1::FindSpectrumPeak();
+}
+
+graphs::LineRecorder recordedPlot() {
+  graphs::LineRecorder recorder(Qt::black);
+  recorder.setScale(0, 100, 100, 0);
+  const auto noTick = [](int32_t /*lines*/) {};
+  Module1::plot_steps::DrawFrame(recorder);
+  Module1::plot_steps::DrawSignal(recorder, noTick);
+  Module1::plot_steps::DrawSpectrum(recorder, noTick);
+  return recorder;
+}
+
+void RecordPlot(benchmark::State &state) {
+  AnalyseSquareWave();
+  for (auto _ : state) benchmark::DoNotOptimize(recordedPlot());
+}
+
+void SvgPlot(benchmark::State &state) {
+  AnalyseSquareWave();
+  const graphs::LineRecorder recorder = recordedPlot();
+  const graphs::VectorPlot plot{recorder, QColor(255, 255, 192), QStringLiteral("Vmax = 10 V")};
+  const QSize size(1001, 640);
+  for (auto _ : state) {
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&file);
+    generator.setSize(size);
+    QPainter painter(&generator);
+    graphs::paintPlot(painter, QRectF(QPointF(0, 0), QSizeF(size)), plot);
+    painter.end();
+    benchmark::DoNotOptimize(file.data());
+  }
+}
+
+void PdfPlot(benchmark::State &state) {
+  AnalyseSquareWave();
+  const graphs::LineRecorder recorder = recordedPlot();
+  const graphs::VectorPlot plot{recorder, QColor(255, 255, 192), QStringLiteral("Vmax = 10 V")};
+  for (auto _ : state) {
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&file);
+    graphs::paintOnLandscapePage(writer, plot);
+    benchmark::DoNotOptimize(file.data());
+  }
+}
+
 }  // namespace
 
 BENCHMARK(SamplesCsv)->Unit(benchmark::kMicrosecond);
 BENCHMARK(HarmonicsCsv)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RecordPlot)->Unit(benchmark::kMillisecond);
+BENCHMARK(SvgPlot)->Unit(benchmark::kMillisecond);
+BENCHMARK(PdfPlot)->Unit(benchmark::kMillisecond);
