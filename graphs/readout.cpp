@@ -28,4 +28,9 @@ QString spectrumText(double frequencyKilohertz, double volts) {
          withUnit(platform::scientificText(volts), volts, "V");
 }
 
+QString decibelSpectrumText(double frequencyKilohertz, double volts) {
+  return spectrumText(frequencyKilohertz, volts) + QStringLiteral(" (") +
+         platform::fixedText(20 * std::log10(volts)) + QStringLiteral(" dBV)");
+}
+
 }  // namespace readout

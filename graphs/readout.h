@@ -12,5 +12,8 @@ namespace readout {
 QString signalText(double timeMicroseconds, double volts);
 // "f= 500.00kHz ; |S(f)| = 6.37E+00V", likewise.
 QString spectrumText(double frequencyKilohertz, double volts);
+// The dB view's: spectrumText followed by the level against 1 V, 20·log10(volts), by "0.00", as in
+// "f= 100.00kHz ; |S(f)| = 6.37E+00V (16.08 dBV)"; a zero modulus reads "(-infinito dBV)".
+QString decibelSpectrumText(double frequencyKilohertz, double volts);
 
 }  // namespace readout

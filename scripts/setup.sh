@@ -4,11 +4,11 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build
-  qt6-base-dev qt6-qpa-plugins
+  qt6-base-dev qt6-svg-dev qt6-qpa-plugins
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
   locales fontconfig fonts-liberation2
-  desktop-file-utils appstream xvfb
+  desktop-file-utils appstream xvfb poppler-utils
 )
 
 as_root=()

@@ -1,0 +1,107 @@
+// The exports of a drawing: the CSV texts of the narrow-pulse preset, the larger of the two
+// (10001 samples, 1001 harmonics), and the square-wave plot, ten periods of 10000 segments,
+// recorded and written as SVG and PDF.
+
+#include <benchmark/benchmark.h>
+
+#include <QBuffer>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+#include <memory>
+
+#include "engine/analysis.h"
+#include "engine/committed_analysis.h"
+#include "graphs/csv_export.h"
+#include "graphs/line_recorder.h"
+#include "graphs/plot_painting.h"
+#include "graphs/plot_steps.h"
+#include "graphs/vector_export.h"
+
+namespace {
+
+std::shared_ptr<const Module1::CommittedAnalysis> narrowPulses() {
+  auto analysis = std::make_shared<Module1::CommittedAnalysis>();
+  analysis->Result = Module1::Analyse(
+      {.Amplitude = 10, .DutyCycle = 0.01, .SampleCount = 10000, .HarmonicCount = 1000});
+  analysis->FrequencyHz = 100000;
+  analysis->PeriodCount = 10;
+  return analysis;
+}
+
+void SamplesCsv(benchmark::State &state) {
+  const auto analysis = narrowPulses();
+  for (auto _ : state) benchmark::DoNotOptimize(graphs::samplesCsv(*analysis));
+}
+
+void HarmonicsCsv(benchmark::State &state) {
+  const auto analysis = narrowPulses();
+  // Stand-ins as cheap as a closed form of a sine or two.
+  const graphs::TheoryColumns theory{101, [](int32_t k) { return 1.0 / k; },
+                                     [](int32_t k) { return 2.0 / k; }};
+  for (auto _ : state) benchmark::DoNotOptimize(graphs::harmonicsCsv(*analysis, theory));
+}
+
+// The square-wave preset as a drawing keeps it.
+graphs::DrawnPlot squareWave() {
+  auto analysis = std::make_shared<Module1::CommittedAnalysis>();
+  analysis->Result = Module1::Analyse(
+      {.Amplitude = 10, .DutyCycle = 0.5, .SampleCount = 10000, .HarmonicCount = 10});
+  analysis->FrequencyHz = 100000;
+  analysis->PeriodCount = 10;
+  return {analysis, Module1::SignalPeakOf(analysis->Result.Samples, 10000),
+          Module1::SpectrumPeakOf(analysis->Result.Spectrum, 10)};
+}
+
+graphs::LineRecorder recordedPlot(const graphs::DrawnPlot &plot) {
+  graphs::LineRecorder recorder(Qt::black);
+  recorder.setScale(0, 100, 100, 0);
+  const auto noTick = [](int32_t /*lines*/) {};
+  Module1::plot_steps::DrawFrame(recorder);
+  Module1::plot_steps::DrawSignal(recorder, plot, noTick);
+  Module1::plot_steps::DrawSpectrum(recorder, plot, noTick);
+  return recorder;
+}
+
+void RecordPlot(benchmark::State &state) {
+  const graphs::DrawnPlot plot = squareWave();
+  for (auto _ : state) benchmark::DoNotOptimize(recordedPlot(plot));
+}
+
+void SvgPlot(benchmark::State &state) {
+  const graphs::LineRecorder recorder = recordedPlot(squareWave());
+  const graphs::VectorPlot plot{recorder, QColor(255, 255, 192), QStringLiteral("Vmax = 10 V")};
+  const QSize size(1001, 640);
+  for (auto _ : state) {
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&file);
+    generator.setSize(size);
+    QPainter painter(&generator);
+    graphs::paintPlot(painter, QRectF(QPointF(0, 0), QSizeF(size)), plot);
+    painter.end();
+    benchmark::DoNotOptimize(file.data());
+  }
+}
+
+void PdfPlot(benchmark::State &state) {
+  const graphs::LineRecorder recorder = recordedPlot(squareWave());
+  const graphs::VectorPlot plot{recorder, QColor(255, 255, 192), QStringLiteral("Vmax = 10 V")};
+  for (auto _ : state) {
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&file);
+    graphs::paintOnLandscapePage(writer, plot);
+    benchmark::DoNotOptimize(file.data());
+  }
+}
+
+}  // namespace
+
+BENCHMARK(SamplesCsv)->Unit(benchmark::kMicrosecond);
+BENCHMARK(HarmonicsCsv)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RecordPlot)->Unit(benchmark::kMillisecond);
+BENCHMARK(SvgPlot)->Unit(benchmark::kMillisecond);
+BENCHMARK(PdfPlot)->Unit(benchmark::kMillisecond);

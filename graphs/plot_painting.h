@@ -1,0 +1,32 @@
+#pragma once
+
+// The plot as vectors, for the exports and the printer: the one routine that paints it on any
+// device, so that an SVG, a PDF and a printed page show the same lines and the same caption.
+
+#include <QColor>
+#include <QRectF>
+#include <QString>
+
+#include "graphs/drawn_plot.h"
+#include "graphs/line_recorder.h"
+
+class QPainter;
+
+namespace graphs {
+
+struct VectorPlot {
+  const LineRecorder &lines;
+  QColor background;  // of the plot area
+  QString caption;
+};
+
+// "Vmax = 10 V ; f = 100 kHz ; D.C. = 0.5 ; N = 10000 ; M = 10 ; Np = 10": the parameters of
+// the drawing, each with the shortest digits that read back to its value.
+QString plotCaption(const DrawnPlot &plot);
+
+// Fills target: the plot area with its lines, one polyline per run, mapped from the recorder's
+// scale onto the area and clipped to it, and below it the caption on one line. The plot area
+// holds no text.
+void paintPlot(QPainter &painter, const QRectF &target, const VectorPlot &plot);
+
+}  // namespace graphs

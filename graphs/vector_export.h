@@ -1,0 +1,30 @@
+#pragma once
+
+// The plot as an SVG file, a PDF file or a printed page, all through paintPlot.
+
+#include <QSize>
+#include <QString>
+
+#include "graphs/plot_painting.h"
+
+class QPagedPaintDevice;
+class QWidget;
+
+namespace graphs {
+
+// The whole picture, caption row included, size pixels large. Through platform::writeFile: a
+// failure shows its message and returns false.
+bool saveSvg(const QString &path, const VectorPlot &plot, QSize size, QWidget *parent = nullptr);
+// One landscape page, likewise.
+bool savePdf(const QString &path, const VectorPlot &plot, QWidget *parent = nullptr);
+
+// Paints the plot over the printable area of one landscape page of the device; false when the
+// device could not be painted on. The PDF file and the printer both go through here.
+bool paintOnLandscapePage(QPagedPaintDevice &device, const VectorPlot &plot);
+
+// Asks for a printer in the standard print dialog and prints the page there; nothing happens
+// when the dialog is cancelled. A printer that cannot be painted on shows
+// "Impossibile stampare il grafico".
+void printPlot(const VectorPlot &plot, QWidget *parent = nullptr);
+
+}  // namespace graphs

@@ -1,0 +1,80 @@
+#include "graphs/image_files.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include "case_name.h"
+#include "qstring_printer.h"
+
+namespace {
+
+using graphs::ExportFile;
+
+TEST(ImageFileFilters, OfferPngSvgAndPdf) {
+  EXPECT_EQ(graphs::imageFileFilters(),
+            QStringLiteral("Immagine PNG (*.png);;Immagine SVG (*.svg);;Documento PDF (*.pdf)"));
+}
+
+struct ChoiceCase {
+  const char *name;
+  const char *path;
+  const char *filter;
+  const char *chosenPath;
+  ExportFile format;
+};
+
+const ChoiceCase choiceCases[] = {
+    {"PngByFilter", "/d/plot", "Immagine PNG (*.png)", "/d/plot.png", ExportFile::PngImage},
+    {"SvgByFilter", "/d/plot", "Immagine SVG (*.svg)", "/d/plot.svg", ExportFile::SvgImage},
+    {"PdfByFilter", "/d/plot", "Documento PDF (*.pdf)", "/d/plot.pdf", ExportFile::PdfDocument},
+    {"ExtensionWinsOverFilter", "/d/plot.svg", "Immagine PNG (*.png)", "/d/plot.svg",
+     ExportFile::SvgImage},
+    {"ExtensionInCapitals", "/d/PLOT.PDF", "Immagine PNG (*.png)", "/d/PLOT.PDF",
+     ExportFile::PdfDocument},
+    {"OtherExtensionGetsTheFilters", "/d/plot.v2", "Immagine SVG (*.svg)", "/d/plot.v2.svg",
+     ExportFile::SvgImage},
+    {"NoFilterMeansPng", "/d/plot", "", "/d/plot.png", ExportFile::PngImage},
+};
+
+class ChooseImageFile : public testing::TestWithParam<ChoiceCase> {};
+
+TEST_P(ChooseImageFile, TakesTheFormatFromTheExtensionThenTheFilter) {
+  const ChoiceCase &row = GetParam();
+  const graphs::ChosenImageFile chosen =
+      graphs::chooseImageFile(QString::fromLatin1(row.path), QString::fromLatin1(row.filter));
+  EXPECT_EQ(chosen.path, QString::fromLatin1(row.chosenPath));
+  EXPECT_EQ(chosen.format, row.format);
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, ChooseImageFile, testing::ValuesIn(choiceCases),
+                         testing_support::CaseName{});
+
+TEST(SavePng, HoldsExactlyThePixels) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  // At twice the density, as a grab on such a screen is; transparent where nothing is drawn.
+  QImage image(202, 122, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  {
+    QPainter painter(&image);
+    painter.fillRect(10, 10, 50, 30, QColor(255, 255, 192));
+    painter.setPen(QColor(255, 0, 0));
+    painter.drawLine(0, 121, 201, 0);
+  }
+  image.setDevicePixelRatio(2);
+  const QString path = folder.filePath(QStringLiteral("plot.png"));
+  ASSERT_TRUE(graphs::savePng(path, image));
+
+  QImageReader reader(path);
+  EXPECT_EQ(reader.format(), QByteArray("png"));
+  const QImage saved = reader.read();
+  EXPECT_EQ(saved.size(), image.size());
+  EXPECT_EQ(saved.convertToFormat(QImage::Format_ARGB32),
+            image.convertToFormat(QImage::Format_ARGB32));
+}
+
+}  // namespace
