@@ -1,4 +1,4 @@
-#include "help/help_window.h"
+#include "graphs/help_window.h"
 
 #include <gtest/gtest.h>
 
