@@ -11,10 +11,15 @@ struct DrawnPlot {
   Module1::SharedAnalysis analysis;
   double SignalPeak = 0;
   double SpectrumPeak = 0;
+  SpectrumScale Scale = SpectrumScale::Linear;
 
   PlotGeometry geometry() const {
-    return {analysis->PeriodCount, analysis->FrequencyHz, analysis->Result.Parameters.HarmonicCount,
-            SignalPeak, SpectrumPeak};
+    return {analysis->PeriodCount,
+            analysis->FrequencyHz,
+            analysis->Result.Parameters.HarmonicCount,
+            SignalPeak,
+            SpectrumPeak,
+            Scale};
   }
 };
 

@@ -1,8 +1,15 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
+#include "graphs/decibel_view.h"
+
 namespace graphs {
+
+// How the lower half turns moduli into heights: in proportion to the peak, or in decibels below
+// it.
+enum class SpectrumScale { Linear, Decibels };
 
 // The one mapping between what the plots show and Picture1's user coordinates (0 to 100 across,
 // 0 at the bottom, 100 at the top): s(t) around the time axis at 50 in the upper half, the
@@ -11,12 +18,13 @@ namespace graphs {
 class PlotGeometry {
  public:
   PlotGeometry(double periodCount, double frequencyHz, double harmonicCount, double signalPeak,
-               double spectrumPeak)
+               double spectrumPeak, SpectrumScale scale = SpectrumScale::Linear)
       : m_periodCount(periodCount),
         m_frequencyHz(frequencyHz),
         m_harmonicCount(harmonicCount),
         m_signalPeak(signalPeak),
-        m_spectrumPeak(spectrumPeak) {}
+        m_spectrumPeak(spectrumPeak),
+        m_scale(scale) {}
 
   // The width of one period of the trace: 100 / PeriodCount.
   double periodWidth() const { return 100 / m_periodCount; }
@@ -29,8 +37,16 @@ class PlotGeometry {
   double signalY(double volts) const { return HeightOver(volts, m_signalPeak) + 50; }
   // Harmonic k stands at 100 × k / HarmonicCount, k × 100 taken as a whole number.
   double harmonicX(int32_t k) const { return (k * 100) / m_harmonicCount; }
-  // The height of a modulus: 45 over the spectrum peak above the bottom edge.
-  double spectrumY(double volts) const { return HeightOver(volts, m_spectrumPeak); }
+  // The height of a modulus: 45 over the spectrum peak above the bottom edge, or its decibels
+  // below the peak.
+  double spectrumY(double volts) const {
+    return m_scale == SpectrumScale::Linear ? HeightOver(volts, m_spectrumPeak)
+                                            : decibelHeight(volts, m_spectrumPeak);
+  }
+  // The height of the d.c. bar: signed in proportion, by its magnitude in decibels.
+  double dcBarY(double volts) const {
+    return m_scale == SpectrumScale::Linear ? spectrumY(volts) : spectrumY(std::fabs(volts));
+  }
 
   // The time in microseconds from the start of the first period drawn, at abscissa x.
   double timeAt(float x) const {
@@ -43,7 +59,11 @@ class PlotGeometry {
     return ((static_cast<double>(x) / 100) * (m_frequencyHz / 1000)) * m_harmonicCount;
   }
   // The modulus in volts at ordinate y of the lower half.
-  double modulusAt(float y) const { return static_cast<double>(y) * m_spectrumPeak / 45; }
+  double modulusAt(float y) const {
+    return m_scale == SpectrumScale::Linear ? static_cast<double>(y) * m_spectrumPeak / 45
+                                            : decibelModulusAt(y, m_spectrumPeak);
+  }
+  SpectrumScale scale() const { return m_scale; }
 
   // value × 45 / peak. Over a zero peak every height is 0: the graph then lies on its axis
   // instead of at 0 / 0.
@@ -55,6 +75,7 @@ class PlotGeometry {
   double m_harmonicCount;
   double m_signalPeak;
   double m_spectrumPeak;
+  SpectrumScale m_scale;
 };
 
 }  // namespace graphs

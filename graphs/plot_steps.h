@@ -70,7 +70,7 @@ void DrawSpectrum(Surface &surface, const graphs::DrawnPlot &plot, Tick &&tick) 
   for (int32_t j = 1; j <= harmonics; ++j) {
     const double x = geometry.harmonicX(j);
     const double h = geometry.spectrumY(analysis.Spectrum(j));
-    const double d = geometry.spectrumY(analysis.DcComponent);
+    const double d = geometry.dcBarY(analysis.DcComponent);
     surface.drawLine(Single(x), 0, Single(x), Single(h), blue);
     // The d.c. bar is drawn again with every harmonic.
     surface.drawLine(0, 0, 0, Single(d), green);
