@@ -50,38 +50,33 @@ commands::JobInput jobInputOf(const EnteredValues &values) {
           .periodCount = values.periodCount};
 }
 
-// The window is built from its table before its controls are looked up.
-Form1 *built(Form1 *window) {
-  namespace design = entry::form1_design;
-  window->setObjectName(QStringLiteral("Form1"));
-  platform::makeControls(window, design::controls());
-  platform::makeLines(window, design::lines());
-  return window;
-}
-
 }  // namespace
 
-Form1::Form1(QWidget *parent)
-    : QWidget(parent),
-      m_text7(platform::control<QLineEdit>(built(this), "Text7")),
-      m_text12(platform::control<QLineEdit>(this, "Text12")),
-      m_text13(platform::control<QLineEdit>(this, "Text13")),
-      m_text3(platform::control<QLineEdit>(this, "Text3")),
-      m_text1(platform::control<QLineEdit>(this, "Text1")),
-      m_text8(platform::control<QLineEdit>(this, "Text8")),
-      m_text2(platform::control<QLineEdit>(this, "Text2")),
-      m_label3(platform::control<QLabel>(this, "Label3")),
-      m_label9(platform::control<QLabel>(this, "Label9")),
-      m_command1(platform::control<QPushButton>(this, "Command1")),
-      m_command2(platform::control<QPushButton>(this, "Command2")),
-      m_option1(platform::control<platform::OptionButton>(this, "Option1")),
-      m_option2(platform::control<platform::OptionButton>(this, "Option2")) {
+Form1::Form1(QWidget *parent) : QWidget(parent) {
   namespace design = entry::form1_design;
+  setObjectName(QStringLiteral("Form1"));
   setWindowTitle(platform::applicationTitle());
   setWindowIcon(platform::programIcon());
   resize(platform::pixelsFromTwips(design::ClientWidth),
          platform::pixelsFromTwips(design::ClientHeight));
+  platform::makeControls(this, design::controls());
+  platform::makeLines(this, design::lines());
   platform::setFocusOrder(this, design::focusOrder());
+
+  using platform::control;
+  m_text7 = control<QLineEdit>(this, "Text7");
+  m_text12 = control<QLineEdit>(this, "Text12");
+  m_text13 = control<QLineEdit>(this, "Text13");
+  m_text3 = control<QLineEdit>(this, "Text3");
+  m_text1 = control<QLineEdit>(this, "Text1");
+  m_text8 = control<QLineEdit>(this, "Text8");
+  m_text2 = control<QLineEdit>(this, "Text2");
+  m_label3 = control<QLabel>(this, "Label3");
+  m_label9 = control<QLabel>(this, "Label9");
+  m_command1 = control<QPushButton>(this, "Command1");
+  m_command2 = control<QPushButton>(this, "Command2");
+  m_option1 = control<platform::OptionButton>(this, "Option1");
+  m_option2 = control<platform::OptionButton>(this, "Option2");
   m_text7->setFocus();
 
   connect(m_command1, &QPushButton::clicked, this, &Form1::Command1_Click);

@@ -52,17 +52,17 @@ class Form1 final : public QWidget {
   QLineEdit &field(const char *name) const;
 
   // Found once, when the window is built from its design table.
-  QLineEdit *const m_text7;
-  QLineEdit *const m_text12;
-  QLineEdit *const m_text13;
-  QLineEdit *const m_text3;
-  QLineEdit *const m_text1;
-  QLineEdit *const m_text8;
-  QLineEdit *const m_text2;
-  QLabel *const m_label3;
-  QLabel *const m_label9;
-  QPushButton *const m_command1;
-  QPushButton *const m_command2;
-  platform::OptionButton *const m_option1;
-  platform::OptionButton *const m_option2;
+  QLineEdit *m_text7 = nullptr;
+  QLineEdit *m_text12 = nullptr;
+  QLineEdit *m_text13 = nullptr;
+  QLineEdit *m_text3 = nullptr;
+  QLineEdit *m_text1 = nullptr;
+  QLineEdit *m_text8 = nullptr;
+  QLineEdit *m_text2 = nullptr;
+  QLabel *m_label3 = nullptr;
+  QLabel *m_label9 = nullptr;
+  QPushButton *m_command1 = nullptr;
+  QPushButton *m_command2 = nullptr;
+  platform::OptionButton *m_option1 = nullptr;
+  platform::OptionButton *m_option2 = nullptr;
 };
