@@ -57,7 +57,7 @@ TEST_P(RefusedAnalysisTest, LeavesTheRecordUntouched) {
     EXPECT_EQ(error.limit(), c.expected);
     EXPECT_STREQ(error.what(), Module1::LimitDescription(c.expected));
   }
-  testing_support::ExpectIdenticalRecords(before, state);
+  EXPECT_TRUE(testing_support::SameRecord(before, state));
 }
 
 const std::vector<LimitCase> kCases = {
