@@ -50,9 +50,9 @@ TEST_P(CommitTest, AnalyseTouchesNothingAndItsCommitEqualsComputeSpectrum) {
 
   state = before;
   Module1::AnalysisResult result = Module1::Analyse(Module1::ParametersOf(state));
-  testing_support::ExpectIdenticalRecords(before, state);
+  EXPECT_TRUE(testing_support::SameRecord(before, state));
   Module1::CommitAnalysis(std::move(result));
-  testing_support::ExpectIdenticalRecords(computed, state);
+  EXPECT_TRUE(testing_support::SameRecord(computed, state));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CommitTest,
@@ -70,7 +70,7 @@ TEST(CommitAnalysisTest, RefusesAResultOfOtherParametersAndChangesNothing) {
   state.SampleCount = 101;
   const Module1::AnalysisRecord changed = state;
   EXPECT_THROW(Module1::CommitAnalysis(std::move(result)), std::logic_error);
-  testing_support::ExpectIdenticalRecords(changed, state);
+  EXPECT_TRUE(testing_support::SameRecord(changed, state));
 }
 
 }  // namespace

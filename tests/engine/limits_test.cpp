@@ -56,7 +56,7 @@ TEST_P(RefusedAnalysisTest, LeavesTheRecordUntouched) {
   } catch (const Module1::AnalysisLimitError &error) {
     EXPECT_EQ(error.limit(), c.expected);
   }
-  testing_support::ExpectIdenticalRecords(before, state);
+  EXPECT_TRUE(testing_support::SameRecord(before, state));
 }
 
 const std::vector<LimitCase> kCases = {

@@ -73,7 +73,7 @@ TEST(CancelTest, ACancelFromAnotherThreadStopsTheRunAndTheRecordStaysAsItWas) {
   progress.requestCancel();
   EXPECT_THROW(run.get(), Module1::AnalysisCancelled);
   EXPECT_LT(progress.termsDone(), progress.termCount());
-  testing_support::ExpectIdenticalRecords(before, state);
+  EXPECT_TRUE(testing_support::SameRecord(before, state));
 }
 
 TEST(CancelTest, ACancelRequestedBeforeTheRunLeavesEveryTermUndone) {

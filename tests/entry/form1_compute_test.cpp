@@ -11,7 +11,7 @@
 #include "form1_fixture.h"
 #include "grabbed_pixels.h"
 #include "message_box_recorder.h"
-#include "state_snapshot.h"
+#include "same_record.h"
 
 namespace {
 
@@ -128,7 +128,7 @@ TEST_P(Form1ComputeInLocale, ARefusedFieldAfterAComputeKeepsTheEarlierResults) {
   type("Text2", QStringLiteral("3"));
   click("Command1");
   const WindowState computed = windowState();
-  const StateSnapshot analysed = snapshotOf(AnalysisState);
+  const Module1::AnalysisRecord analysed = AnalysisState;
 
   choosePreset("Option2");
   type("Text13", QString());
@@ -141,7 +141,8 @@ TEST_P(Form1ComputeInLocale, ARefusedFieldAfterAComputeKeepsTheEarlierResults) {
   WindowState expected = computed;
   expected.texts = windowState().texts;
   EXPECT_EQ(windowState(), expected);
-  EXPECT_EQ(snapshotOf(AnalysisState), analysed);
+  EXPECT_TRUE(
+      testing_support::SameRecord(analysed, AnalysisState, testing_support::FieldCheck::LeftOut));
 }
 
 // The compute command analyses anew but leaves the graph window, and the spectrum peak that

@@ -21,7 +21,7 @@
 #include "platform/geometry.h"
 #include "platform/lineshape.h"
 #include "platform/optionbutton.h"
-#include "state_snapshot.h"
+#include "same_record.h"
 
 namespace {
 
@@ -194,7 +194,7 @@ TEST_F(Form1Test, StartsEmptyWithFocusInTheAmplitudeAndNothingComputed) {
   EXPECT_FALSE(option("Option1").isChecked());
   EXPECT_FALSE(option("Option2").isChecked());
   EXPECT_EQ(m_form.focusWidget(), &field("Text7"));
-  EXPECT_EQ(snapshotOf(Module1::AnalysisState), snapshotOf(Module1::AnalysisRecord{}));
+  EXPECT_TRUE(testing_support::SameRecord(Module1::AnalysisRecord{}, Module1::AnalysisState));
 }
 
 TEST_F(Form1Test, ShowsTheContactAddressInTheWindowsOwnFont) {

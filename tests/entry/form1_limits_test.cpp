@@ -10,11 +10,13 @@
 #include "grabbed_pixels.h"
 #include "message_box_recorder.h"
 #include "platform/picturebox.h"
-#include "state_snapshot.h"
+#include "same_record.h"
 
 namespace {
 
 using Module1::AnalysisState;
+using testing_support::FieldCheck;
+using testing_support::SameRecord;
 
 struct WindowLimitCase {
   const char *name;
@@ -76,7 +78,7 @@ TEST_P(Form1Limit, RefusesTheCommandWithOneMessageAndChangesNothing) {
   type("Text2", QStringLiteral("3"));
   EXPECT_EQ(clickWithTheFieldBroken(), message);
   EXPECT_EQ(openGraphWindow(), nullptr) << "a refused command created the graph window";
-  EXPECT_EQ(snapshotOf(AnalysisState), snapshotOf(Module1::AnalysisRecord{}));
+  EXPECT_TRUE(SameRecord(Module1::AnalysisRecord{}, AnalysisState, FieldCheck::LeftOut));
   EXPECT_EQ(backColour("Text7"), pink);
 
   click("Command1");
@@ -85,7 +87,7 @@ TEST_P(Form1Limit, RefusesTheCommandWithOneMessageAndChangesNothing) {
   ASSERT_NE(graphs, nullptr);
   const QImage drawing = grabbed(graphs->Picture1());
   const WindowState window = windowState();
-  const StateSnapshot state = snapshotOf(AnalysisState);
+  const Module1::AnalysisRecord state = AnalysisState;
   int linesDrawn = 0;
   QObject::connect(&graphs->Picture1(), &platform::PictureBox::lineDrawn,
                    [&linesDrawn] { ++linesDrawn; });
@@ -96,7 +98,7 @@ TEST_P(Form1Limit, RefusesTheCommandWithOneMessageAndChangesNothing) {
   EXPECT_EQ(linesDrawn, 0);
   EXPECT_EQ(grabbed(graphs->Picture1()), drawing);
   EXPECT_EQ(windowState(), window);
-  EXPECT_EQ(snapshotOf(AnalysisState), state);
+  EXPECT_TRUE(SameRecord(state, AnalysisState, FieldCheck::LeftOut));
 }
 
 INSTANTIATE_TEST_SUITE_P(Limits, Form1Limit, testing::ValuesIn(windowLimitCases),

@@ -4,37 +4,52 @@
 #include <QString>
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <utility>
 #include <vector>
 
 #include "case_name.h"
+#include "commands/work_estimate.h"
 #include "form1_fixture.h"
 #include "grabbed_pixels.h"
-#include "commands/work_estimate.h"
 #include "message_box_recorder.h"
 #include "progress_window_watcher.h"
-#include "state_snapshot.h"
+#include "same_record.h"
 
 namespace {
 
 using Module1::AnalysisState;
 using Answer = ProgressWindowWatcher::Answer;
+using testing_support::FieldCheck;
+using testing_support::SameRecord;
 
 // Everything a command may change, as the user and the record see it.
 struct Everything {
-  StateSnapshot record;
+  Module1::AnalysisRecord record;
   WindowState window;
   bool graphWindowOpen = false;
   QImage drawing;  // of the graph window, when it is open
-
-  bool operator==(const Everything &) const = default;
 };
 
-void PrintTo(const Everything &e, std::ostream *out) {
-  PrintTo(e.record, out);
-  *out << "; ";
-  PrintTo(e.window, out);
-  *out << "; graph window " << (e.graphWindowOpen ? "open" : "closed");
+testing::AssertionResult SameEverything(const Everything &expected, const Everything &actual,
+                                        FieldCheck fieldCheck) {
+  std::ostringstream differences;
+  if (const testing::AssertionResult record =
+          SameRecord(expected.record, actual.record, fieldCheck);
+      !record) {
+    differences << record.message();
+  }
+  if (!(actual.window == expected.window)) {
+    differences << "\n  window: expected " << testing::PrintToString(expected.window) << ", actual "
+                << testing::PrintToString(actual.window);
+  }
+  if (actual.graphWindowOpen != expected.graphWindowOpen) {
+    differences << "\n  the graph window is " << (actual.graphWindowOpen ? "open" : "closed");
+  } else if (actual.drawing != expected.drawing) {
+    differences << "\n  the graph window's drawing differs";
+  }
+  if (differences.str().empty()) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << differences.str();
 }
 
 struct LongCase {
@@ -66,7 +81,7 @@ class Form1LongWork : public Form1Test {
 
   Everything everything() {
     Everything e;
-    e.record = snapshotOf(AnalysisState);
+    e.record = AnalysisState;
     e.window = windowState();
     if (auto *form = static_cast<Form2 *>(openGraphWindow())) {
       e.graphWindowOpen = true;
@@ -101,7 +116,7 @@ TEST_P(Form1Cancelled, LeavesEverythingAsItWasAfterAnEarlierDrawing) {
   EXPECT_EQ(shown.button, QStringLiteral("Annulla"));
   EXPECT_TRUE(shown.applicationModal);
   EXPECT_TRUE(boxes.texts().empty());
-  EXPECT_EQ(everything(), before);
+  EXPECT_TRUE(SameEverything(before, everything(), FieldCheck::LeftOut));
 }
 
 TEST_P(Form1Cancelled, CreatesNoGraphWindow) {
@@ -115,7 +130,7 @@ TEST_P(Form1Cancelled, CreatesNoGraphWindow) {
 
   EXPECT_EQ(progress.shown().size(), 1u);
   EXPECT_EQ(openGraphWindow(), nullptr);
-  EXPECT_EQ(everything(), before);
+  EXPECT_TRUE(SameEverything(before, everything(), FieldCheck::LeftOut));
 }
 
 INSTANTIATE_TEST_SUITE_P(Huge, Form1Cancelled, testing::ValuesIn(longCases),
@@ -153,7 +168,7 @@ TEST_P(Form1BehindTheWindow, GivesTheBitsAndPixelsOfTheHandler) {
   const Everything behindTheWindow = afterCommand();
 
   EXPECT_EQ(progress.shown().size(), 2u);  // the earlier drawing, then the command
-  EXPECT_EQ(behindTheWindow, inTheHandler);
+  EXPECT_TRUE(SameEverything(inTheHandler, behindTheWindow, FieldCheck::Compared));
 }
 
 INSTANTIATE_TEST_SUITE_P(Presets, Form1BehindTheWindow,

@@ -7,7 +7,7 @@
 
 #include "form1_fixture.h"
 #include "message_box_recorder.h"
-#include "state_snapshot.h"
+#include "same_record.h"
 
 namespace {
 
@@ -109,7 +109,8 @@ TEST_P(Form1Refusal, ShowsTheFieldsMessageOnceAndChangesNothingElse) {
   EXPECT_TRUE(box.okButton);
 
   EXPECT_EQ(windowState(), before);
-  EXPECT_EQ(snapshotOf(AnalysisState), snapshotOf(Module1::AnalysisRecord{}));
+  EXPECT_TRUE(testing_support::SameRecord(Module1::AnalysisRecord{}, AnalysisState,
+                                          testing_support::FieldCheck::LeftOut));
   EXPECT_EQ(AnalysisState.FieldRejected, 1);
   EXPECT_EQ(AnalysisState.FieldText, text.toStdU16String());
   EXPECT_EQ(AnalysisState.MissingMessage, QString::fromUtf8(row.field.missing).toStdU16String());

@@ -10,7 +10,7 @@
 #include "case_name.h"
 #include "form1_fixture.h"
 #include "message_box_recorder.h"
-#include "state_snapshot.h"
+#include "same_record.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ TEST_P(Form1Preset, FillsSixFieldsAndChangesNothingElse) {
 
   EXPECT_EQ(windowState(), expected);
   EXPECT_TRUE(boxes.shown().empty());
-  EXPECT_EQ(snapshotOf(Module1::AnalysisState), snapshotOf(Module1::AnalysisRecord{}));
+  EXPECT_TRUE(testing_support::SameRecord(Module1::AnalysisRecord{}, Module1::AnalysisState));
   EXPECT_EQ(openGraphWindow(), nullptr);
 }
 

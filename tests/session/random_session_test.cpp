@@ -23,21 +23,21 @@
 #include "action_chooser.h"
 #include "analysis_expectation.h"
 #include "command_expectation.h"
+#include "commands/work_estimate.h"
 #include "engine/analysis_state.h"
 #include "entry/parameter_fields.h"
 #include "entry/presets.h"
 #include "form1_fixture.h"
 #include "grabbed_pixels.h"
 #include "graph_window_watch.h"
-#include "commands/work_estimate.h"
 #include "message_box_recorder.h"
 #include "platform/number_text.h"
 #include "platform/optionbutton.h"
 #include "platform/picturebox.h"
 #include "progress_answerer.h"
+#include "same_record.h"
 #include "session_action.h"
 #include "session_entries.h"
-#include "state_snapshot.h"
 
 namespace {
 
@@ -47,6 +47,8 @@ using session::Action;
 using session::ActionKind;
 using session::FieldTexts;
 using session::Verdict;
+using testing_support::FieldCheck;
+using testing_support::SameRecord;
 
 // Long work, behind the progress window that may be cancelled, joins the mix when this is true.
 constexpr bool LongWorkInTheMix = true;
@@ -100,7 +102,7 @@ QPoint windowPoint(Form2 &form, QPointF fraction) {
 
 // What the user sees and the record holds before an action.
 struct Scene {
-  StateSnapshot record;
+  Module1::AnalysisRecord record;
   WindowState window;
   bool graphsExisted = false;
   QPointer<Form2> graphs{};
@@ -232,7 +234,7 @@ void RandomSession::typeInto(const char *fieldName, const QString &text) {
 }
 
 Scene RandomSession::sceneNow(const Action &action) {
-  Scene scene{.record = snapshotOf(AnalysisState), .window = windowState()};
+  Scene scene{.record = AnalysisState, .window = windowState()};
   Form2 *graphs = graphWindow();
   scene.graphsExisted = graphs != nullptr;
   scene.graphs = graphs;
@@ -321,7 +323,7 @@ void RandomSession::expectAfter(const Action &action, const Scene &before) {
   EXPECT_EQ(lines, 0) << "only the graphs command draws";
 
   WindowState window = before.window;
-  StateSnapshot record = before.record;
+  Module1::AnalysisRecord record = before.record;
   switch (action.kind) {
     case ActionKind::Type:
       window.texts[indexOfField(action.target)] = action.text;
@@ -352,7 +354,7 @@ void RandomSession::expectAfter(const Action &action, const Scene &before) {
       break;
     }
     case ActionKind::Restart:
-      record = snapshotOf(Module1::AnalysisRecord{});
+      record = Module1::AnalysisRecord{};
       window.texts.assign(std::size(fieldNames), QString());
       window.colours.assign(std::size(fieldNames), pink);
       window.colours[Text2Index] = green;
@@ -365,7 +367,7 @@ void RandomSession::expectAfter(const Action &action, const Scene &before) {
     default:
       break;
   }
-  EXPECT_EQ(snapshotOf(AnalysisState), record);
+  EXPECT_TRUE(SameRecord(record, AnalysisState));
   EXPECT_EQ(windowState(), window);
 
   switch (action.kind) {
@@ -494,17 +496,17 @@ void RandomSession::expectCompleted(EntryCommand command, const Scene &before,
 void RandomSession::expectTheDrawingOfTheHandler(std::int64_t lines) {
   Form2 &graphs = *graphWindow();
   const QImage drawn = grabbed(graphs.Picture1());
-  const StateSnapshot record = snapshotOf(AnalysisState);
+  const Module1::AnalysisRecord record = AnalysisState;
   graphs.Picture1().setPicture(graphs.Picture2().picture());
   Module1::PlotGraphs();
   EXPECT_EQ(m_watch.takeLineCount(), lines);
-  EXPECT_EQ(snapshotOf(AnalysisState), record);
+  EXPECT_TRUE(SameRecord(record, AnalysisState));
   EXPECT_TRUE(grabbed(graphs.Picture1()) == drawn)
       << "the drawing behind the progress window differs from the handler's";
 }
 
 void RandomSession::expectNothingChanged(const Scene &before, std::int64_t lines) {
-  EXPECT_EQ(snapshotOf(AnalysisState), before.record);
+  EXPECT_TRUE(SameRecord(before.record, AnalysisState, FieldCheck::LeftOut));
   EXPECT_EQ(windowState(), before.window);
   EXPECT_EQ(lines, 0) << "lines reached the graph window";
   expectGraphWindowAsBefore(before, true);
