@@ -12,7 +12,7 @@
 #include "graph_window.h"
 #include "platform/lineraster.h"
 #include "platform/picturebox.h"
-#include "record_testing.h"
+#include "same_record.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ TEST_F(CommandJobTest, ReadsAndWritesNothingOfTheRecordAndGivesWhatTheRecordWoul
 
   commands::JobOutcome outcome = job.run(progress);
 
-  testing_support::ExpectIdenticalRecords(before, AnalysisState);
+  EXPECT_TRUE(testing_support::SameRecord(before, AnalysisState));
   // The same parameters through the record's own procedures.
   runGraphsCommand(SquareWave);
   const Module1::AnalysisResult &result = outcome.analysis->Result;

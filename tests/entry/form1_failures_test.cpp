@@ -14,38 +14,22 @@
 #include "case_name.h"
 #include "commands/command_job.h"
 #include "commands/work_estimate.h"
+#include "everything.h"
 #include "form1_fixture.h"
 #include "grabbed_pixels.h"
 #include "message_box_recorder.h"
 #include "progress_window_watcher.h"
-#include "state_snapshot.h"
 
 namespace {
 
 using Module1::AnalysisState;
 using Answer = ProgressWindowWatcher::Answer;
+using testing_support::FieldCheck;
 
 const QString outOfMemory = QStringLiteral(
     "Memoria insufficiente per questo calcolo: riduci il numero di campioni o di armoniche");
 const QString internalError =
     QStringLiteral("Il calcolo non è stato completato per un errore interno");
-
-// Everything a command may change, as the user and the record see it.
-struct Everything {
-  StateSnapshot record;
-  WindowState window;
-  bool graphWindowOpen = false;
-  QImage drawing;  // of the graph window, when it is open
-
-  bool operator==(const Everything &) const = default;
-};
-
-void PrintTo(const Everything &e, std::ostream *out) {
-  PrintTo(e.record, out);
-  *out << "; ";
-  PrintTo(e.window, out);
-  *out << "; graph window " << (e.graphWindowOpen ? "open" : "closed");
-}
 
 enum class Failure { Cancel, OutOfMemory, Other };
 enum class Road { InTheHandler, BehindTheProgressWindow };
@@ -84,23 +68,12 @@ const FailureCase failureCases[] = {
      Road::BehindTheProgressWindow},
 };
 
-class Form1Failures : public Form1Test {
+class Form1Failures : public Form1CommandTest {
  protected:
   void TearDown() override {
     commands::SetJobFault({});
     commands::SetProgressWindowThreshold(1);
     Form1Test::TearDown();
-  }
-
-  Everything everything() {
-    Everything e;
-    e.record = snapshotOf(AnalysisState);
-    e.window = windowState();
-    if (auto *form = static_cast<Form2 *>(openGraphWindow())) {
-      e.graphWindowOpen = true;
-      e.drawing = grabbed(form->Picture1());
-    }
-    return e;
   }
 
   // The narrow-pulse preset computed and, if asked, drawn; then the square wave entered.
@@ -141,7 +114,7 @@ TEST_P(Form1Failing, LeavesEverythingAsItWasWithOneMessageAtMost) {
                                                  ? std::vector<QString>{outOfMemory}
                                                  : std::vector<QString>{internalError};
   EXPECT_EQ(boxes.texts(), expectedBoxes);
-  EXPECT_EQ(everything(), before);
+  EXPECT_TRUE(SameEverything(before, everything(), FieldCheck::LeftOut));
   EXPECT_EQ(Form2::exists(), row.graphWindowBefore);
 }
 
@@ -190,7 +163,7 @@ TEST_P(Form1ClosedMeanwhile, CancelsTheGraphsAndTouchesTheWindowNoMore) {
   EXPECT_EQ(progress.shown().size(), 1u);
   EXPECT_TRUE(boxes.texts().empty());
   EXPECT_FALSE(Form2::exists());
-  EXPECT_EQ(everything(), before);
+  EXPECT_TRUE(SameEverything(before, everything(), FieldCheck::LeftOut));
 }
 
 INSTANTIATE_TEST_SUITE_P(Closing, Form1ClosedMeanwhile,

@@ -10,6 +10,7 @@
 
 #include "case_name.h"
 #include "commands/work_estimate.h"
+#include "everything.h"
 #include "form1_fixture.h"
 #include "grabbed_pixels.h"
 #include "message_box_recorder.h"
@@ -21,36 +22,6 @@ namespace {
 using Module1::AnalysisState;
 using Answer = ProgressWindowWatcher::Answer;
 using testing_support::FieldCheck;
-using testing_support::SameRecord;
-
-// Everything a command may change, as the user and the record see it.
-struct Everything {
-  Module1::AnalysisRecord record;
-  WindowState window;
-  bool graphWindowOpen = false;
-  QImage drawing;  // of the graph window, when it is open
-};
-
-testing::AssertionResult SameEverything(const Everything &expected, const Everything &actual,
-                                        FieldCheck fieldCheck) {
-  std::ostringstream differences;
-  if (const testing::AssertionResult record =
-          SameRecord(expected.record, actual.record, fieldCheck);
-      !record) {
-    differences << record.message();
-  }
-  if (!(actual.window == expected.window)) {
-    differences << "\n  window: expected " << testing::PrintToString(expected.window) << ", actual "
-                << testing::PrintToString(actual.window);
-  }
-  if (actual.graphWindowOpen != expected.graphWindowOpen) {
-    differences << "\n  the graph window is " << (actual.graphWindowOpen ? "open" : "closed");
-  } else if (actual.drawing != expected.drawing) {
-    differences << "\n  the graph window's drawing differs";
-  }
-  if (differences.str().empty()) return testing::AssertionSuccess();
-  return testing::AssertionFailure() << differences.str();
-}
 
 struct LongCase {
   const char *name;
@@ -72,22 +43,11 @@ const LongCase longCases[] = {
      {{"Text13", "10000000"}, {"Text8", "0"}, {"Text1", "0"}, {"Text3", "10000001"}}},
 };
 
-class Form1LongWork : public Form1Test {
+class Form1LongWork : public Form1CommandTest {
  protected:
   void TearDown() override {
     commands::SetProgressWindowThreshold(1);
     Form1Test::TearDown();
-  }
-
-  Everything everything() {
-    Everything e;
-    e.record = AnalysisState;
-    e.window = windowState();
-    if (auto *form = static_cast<Form2 *>(openGraphWindow())) {
-      e.graphWindowOpen = true;
-      e.drawing = grabbed(form->Picture1());
-    }
-    return e;
   }
 
   void enter(const std::vector<std::pair<const char *, const char *>> &entries) {

@@ -7,7 +7,7 @@
 
 #include "form1_fixture.h"
 #include "message_box_recorder.h"
-#include "state_snapshot.h"
+#include "same_record.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ TEST_F(Form1Test, ACommandWhoseArraysDoNotFitSaysSoAndChangesNothing) {
   click("Command1");
   type("Text13", QStringLiteral("10000000"));
   type("Text3", QStringLiteral("1"));
-  const StateSnapshot record = snapshotOf(AnalysisState);
+  const Module1::AnalysisRecord record = AnalysisState;
   const WindowState window = windowState();
 
   MessageBoxRecorder boxes;
@@ -62,7 +62,8 @@ TEST_F(Form1Test, ACommandWhoseArraysDoNotFitSaysSoAndChangesNothing) {
   EXPECT_EQ(boxes.texts(),
             std::vector<QString>{QStringLiteral("Memoria insufficiente per questo calcolo: "
                                                 "riduci il numero di campioni o di armoniche")});
-  EXPECT_EQ(snapshotOf(AnalysisState), record);
+  EXPECT_TRUE(
+      testing_support::SameRecord(record, AnalysisState, testing_support::FieldCheck::LeftOut));
   EXPECT_EQ(windowState(), window);
 }
 
