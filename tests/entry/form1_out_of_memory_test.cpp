@@ -7,6 +7,7 @@
 
 #include "form1_fixture.h"
 #include "message_box_recorder.h"
+#include "resource_limit.h"
 #include "same_record.h"
 
 namespace {
@@ -21,26 +22,6 @@ rlim_t reservedBytes() {
   return pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
 }
 
-// Caps the address space a little above what the process holds, for as long as it lives.
-class CappedAddressSpace {
- public:
-  explicit CappedAddressSpace(rlim_t headroom) {
-    getrlimit(RLIMIT_AS, &m_before);
-    rlimit capped = m_before;
-    capped.rlim_cur = reservedBytes() + headroom;
-    m_capped = setrlimit(RLIMIT_AS, &capped) == 0;
-  }
-  ~CappedAddressSpace() { setrlimit(RLIMIT_AS, &m_before); }
-  CappedAddressSpace(const CappedAddressSpace &) = delete;
-  CappedAddressSpace &operator=(const CappedAddressSpace &) = delete;
-
-  bool capped() const { return m_capped; }
-
- private:
-  rlimit m_before{};
-  bool m_capped = false;
-};
-
 // Ten million samples need four arrays of 80 MB: with 64 MB to spare, the first of them already
 // cannot be had, and the command says so instead of ending the program.
 TEST_F(Form1Test, ACommandWhoseArraysDoNotFitSaysSoAndChangesNothing) {
@@ -54,8 +35,8 @@ TEST_F(Form1Test, ACommandWhoseArraysDoNotFitSaysSoAndChangesNothing) {
 
   MessageBoxRecorder boxes;
   {
-    const CappedAddressSpace cap(64 << 20);
-    ASSERT_TRUE(cap.capped());
+    const ResourceLimit cap(RLIMIT_AS, reservedBytes() + (64 << 20));
+    ASSERT_TRUE(cap.isSet());
     click("Command1");
   }
 

@@ -14,6 +14,7 @@
 #include "case_name.h"
 #include "next_message_box.h"
 #include "qstring_printer.h"
+#include "resource_limit.h"
 
 namespace {
 
@@ -36,26 +37,17 @@ void makeFile(const QString &path, const QByteArray &content) {
 // its error instead.
 class FileSizeLimit {
  public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &m_saved);
-    rlimit limit = m_saved;
-    limit.rlim_cur = bytes;
-    m_set = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    m_savedHandler = std::signal(SIGXFSZ, SIG_IGN);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &m_saved);
-    std::signal(SIGXFSZ, m_savedHandler);
-  }
+  explicit FileSizeLimit(rlim_t bytes)
+      : m_limit(RLIMIT_FSIZE, bytes), m_savedHandler(std::signal(SIGXFSZ, SIG_IGN)) {}
+  ~FileSizeLimit() { std::signal(SIGXFSZ, m_savedHandler); }
   FileSizeLimit(const FileSizeLimit &) = delete;
   FileSizeLimit &operator=(const FileSizeLimit &) = delete;
 
-  bool isSet() const { return m_set; }
+  bool isSet() const { return m_limit.isSet(); }
 
  private:
-  rlimit m_saved{};
-  bool m_set = false;
-  void (*m_savedHandler)(int) = SIG_DFL;
+  ResourceLimit m_limit;
+  void (*m_savedHandler)(int);
 };
 
 class WriteFile : public testing::Test {
