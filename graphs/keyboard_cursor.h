@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QPointF>
+#include <QString>
+#include <cstdint>
+
+#include "graphs/drawn_plot.h"
+
+namespace graphs {
+
+enum class CursorGraph { Signal, Spectrum };
+
+// Where the keyboard cursor stands on a drawing: the exact place and value of one of its lines
+// or points, so that a keyboard or screen-reader user reads what a pointer can only approach.
+// The spectrum's places run from the d.c. bar (0) to harmonic H, the trace's from point 0 to
+// P × N; each graph keeps its own place while the other is chosen.
+class KeyboardCursor {
+ public:
+  explicit KeyboardCursor(DrawnPlot plot);
+
+  CursorGraph graph() const { return m_graph; }
+  int32_t index() const { return m_graph == CursorGraph::Signal ? m_point : m_line; }
+  // The last place of each graph: H, or P × N (-1 when no trace is drawn).
+  int32_t lastLine() const { return m_lastLine; }
+  int32_t lastPoint() const { return m_lastPoint; }
+
+  // The trace can be chosen only when it is drawn.
+  void choose(CursorGraph graph);
+  void step(int32_t by);
+  void toFirst();
+  void toLast();
+
+  // The read-out's text for the place, in its own patterns.
+  QString text() const;
+  // The place in user coordinates: the top of a line, or a point of the trace.
+  QPointF point() const;
+
+ private:
+  int32_t &current() { return m_graph == CursorGraph::Signal ? m_point : m_line; }
+  int32_t last() const { return m_graph == CursorGraph::Signal ? m_lastPoint : m_lastLine; }
+
+  DrawnPlot m_plot;
+  int32_t m_lastLine;
+  int32_t m_lastPoint;
+  CursorGraph m_graph;
+  int32_t m_line = 0;
+  int32_t m_point = 0;
+};
+
+}  // namespace graphs
