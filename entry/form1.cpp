@@ -13,6 +13,7 @@
 #include "entry/presets.h"
 #include "graphs/behind_progress.h"
 #include "graphs/form2.h"
+#include "graphs/harmonics_window_action.h"
 #include "graphs/plot_graphs.h"
 #include "platform/appearance.h"
 #include "platform/geometry.h"
@@ -81,6 +82,10 @@ Form1::Form1(QWidget *parent) : QWidget(parent) {
   connect(command("Command2"), &QPushButton::clicked, this, &Form1::Command2_Click);
   connect(option("Option1"), &platform::OptionButton::mouseUp, this, &Form1::Option1_MouseUp);
   connect(option("Option2"), &platform::OptionButton::mouseUp, this, &Form1::Option2_MouseUp);
+
+  // The background's menu; the fields keep their own text menus.
+  graphs::addHarmonicsWindowAction(*this);
+  setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 void Form1::Command1_Click() {

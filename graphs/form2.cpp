@@ -1,9 +1,12 @@
 #include "graphs/form2.h"
 
 #include <QPointer>
+#include <utility>
 
 #include "engine/analysis_state.h"
 #include "graphs/form2_design.h"
+#include "graphs/plot_menu.h"
+#include "graphs/plot_overlays.h"
 #include "graphs/readout.h"
 #include "platform/geometry.h"
 #include "platform/optionbutton.h"
@@ -49,7 +52,14 @@ Form2::Form2() {
   m_option3 = child<platform::OptionButton>(this, "Option3");
 
   connect(m_picture1, &platform::PictureBox::mouseMoved, this, &Form2::Picture1_MouseMove);
+
+  m_overlays = std::make_unique<graphs::PlotOverlays>(*m_picture1);
+  graphs::addPlotMenu(*this, *m_picture1, *m_overlays);
 }
+
+Form2::~Form2() = default;
+
+void Form2::setDrawnPlot(graphs::DrawnPlot plot) { m_overlays->setDrawnPlot(std::move(plot)); }
 
 void Form2::showEvent(QShowEvent *event) {
   QWidget::showEvent(event);

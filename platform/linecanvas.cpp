@@ -108,6 +108,15 @@ QPointF LineCanvas::userFromArea(QPointF area) const {
           m.top + area.y() * m.height / m.lastPixel.height()};
 }
 
+QPointF LineCanvas::areaFromUser(QPointF user) const { return areaFromUser(user.x(), user.y()); }
+
+QPolygonF LineCanvas::areaFromUser(const std::vector<QPointF> &user) const {
+  QPolygonF area;
+  area.reserve(static_cast<qsizetype>(user.size()));
+  for (const QPointF &point : user) area.append(areaFromUser(point.x(), point.y()));
+  return area;
+}
+
 // Keeps the image the size of the area at its density, keeping what is painted when either
 // changes.
 void LineCanvas::fitImage() {

@@ -2,12 +2,15 @@
 
 #include <QColor>
 #include <QFrame>
+#include <QPainter>
 #include <QPixmap>
 #include <QString>
 #include <atomic>
+#include <vector>
 
 #include "platform/linecanvas.h"
 #include "platform/lineraster.h"
+#include "platform/overlay_line.h"
 
 namespace platform {
 
@@ -45,6 +48,12 @@ class PictureBox final : public QFrame {
   // Shows what was drawn on the canvas, and its scale, in place of this box's drawing.
   void setDrawing(LineCanvas &&drawing);
 
+  // Lays the lines over the drawing, in place of those laid before, on the scale of the drawing
+  // shown then; none gives back the drawing's own pixels. New drawings leave them as they are.
+  void setOverlays(std::vector<OverlayLine> lines);
+  // The drawable area's width in device pixels, for overlays that want a vertex for each.
+  int deviceAreaWidth() const;
+
   // Also changes the text of this box's tool tip while it is on screen, and moves it to the
   // cursor, so that a read-out follows the pointer.
   void setToolTipText(const QString &text);
@@ -64,9 +73,11 @@ class PictureBox final : public QFrame {
   void mouseMoveEvent(QMouseEvent *event) override;
   // The canvas, told the area as it is now.
   LineCanvas &canvas();
+  void paintOverlays(QPainter &painter, const QRect &area) const;
 
   QPixmap m_picture;
   LineCanvas m_canvas;
+  std::vector<OverlayLine> m_overlays;
   QSize m_areaFor;  // the box's size when the canvas was last told its area
   // lineDrawn has had a receiver; set from whichever thread connects
   std::atomic<bool> m_lineDrawnWatched = false;
