@@ -23,7 +23,8 @@ void RadixTwoTransform(std::span<Complex> data, int sign) {
   // Each root from its own angle rather than by repeated products, which would drift.
   std::vector<Complex> roots(q / 2);
   for (std::size_t k = 0; k < q / 2; ++k) {
-    const double angle = sign * 2 * std::numbers::pi * static_cast<double>(k) / static_cast<double>(q);
+    const double angle =
+        sign * 2 * std::numbers::pi * static_cast<double>(k) / static_cast<double>(q);
     roots[k] = {std::cos(angle), std::sin(angle)};
   }
   for (std::size_t length = 2; length <= q; length <<= 1) {

@@ -44,7 +44,8 @@ double SampledSumsModulus(double amplitude, int64_t pulseSamples, int64_t sample
   // Whole-number residues keep both sines exact in their arguments however large k L grows.
   const int64_t product = (harmonic * pulseSamples) % sampleCount;
   if (product == 0) return 0;
-  return (2 * a / n) * (SineOfFraction(product, sampleCount) / SineOfFraction(harmonic, sampleCount));
+  return (2 * a / n) *
+         (SineOfFraction(product, sampleCount) / SineOfFraction(harmonic, sampleCount));
 }
 
 }  // namespace Module1

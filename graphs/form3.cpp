@@ -122,8 +122,8 @@ void Form3::fitColumns() {
   for (int column = 0; column < graphs::HarmonicsColumnCount; ++column) {
     int width = headers.horizontalAdvance(graphs::harmonicsColumnHeader(column));
     for (const int row : measured) {
-      width = std::max(width, cells.horizontalAdvance(
-                                  m_model->data(m_model->index(row, column)).toString()));
+      width = std::max(
+          width, cells.horizontalAdvance(m_model->data(m_model->index(row, column)).toString()));
     }
     width += padding;
     m_view->setColumnWidth(column, width);
@@ -132,8 +132,10 @@ void Form3::fitColumns() {
   const int frame = 2 * m_view->frameWidth();
   const int scrollBar = m_view->verticalScrollBar()->sizeHint().width();
   const QMargins margins = layout()->contentsMargins();
-  const int linesWidth = std::ranges::max(
-      m_lines, {}, [](const QLabel *line) { return line->sizeHint().width(); })->sizeHint().width();
+  const int linesWidth =
+      std::ranges::max(m_lines, {}, [](const QLabel *line) { return line->sizeHint().width(); })
+          ->sizeHint()
+          .width();
   const int contentWidth = std::max(tableWidth + frame + scrollBar, linesWidth);
   resize(contentWidth + margins.left() + margins.right(), kWindowHeight);
 }

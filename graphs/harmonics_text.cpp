@@ -32,8 +32,7 @@ QStringList harmonicsHeaderLines(const Module1::HarmonicsTable &table) {
           QStringLiteral(" su N = ") + QString::number(table.sampleCount()) +
           QStringLiteral(" (duty cycle effettivo ") +
           QString::number(table.effectiveDutyCycle(), 'g', 6) + u')',
-      QStringLiteral("Valore efficace: ") + platform::scientificText(table.rootMeanSquare()) +
-          u'V',
+      QStringLiteral("Valore efficace: ") + platform::scientificText(table.rootMeanSquare()) + u'V',
       QStringLiteral("Potenza del segnale: ") + platform::scientificText(table.meanOfSquares()) +
           QStringLiteral("V²"),
       QStringLiteral("Armoniche che portano il 90% della potenza: ") +

@@ -25,7 +25,8 @@ std::vector<platform::OverlayLine> envelopeLines(const DrawnPlot &plot, int devi
   const double harmonicsAcross = parameters.HarmonicCount;
   const double d = parameters.DutyCycle;
 
-  platform::OverlayLine envelope{.points = {}, .colour = EnvelopeColour, .clip = platform::OverlayClip::LowerHalf};
+  platform::OverlayLine envelope{
+      .points = {}, .colour = EnvelopeColour, .clip = platform::OverlayClip::LowerHalf};
   envelope.points.reserve(static_cast<std::size_t>(deviceWidth) + 1);
   for (int i = 0; i <= deviceWidth; ++i) {
     const double x = 100.0 * i / deviceWidth;
@@ -35,7 +36,8 @@ std::vector<platform::OverlayLine> envelopeLines(const DrawnPlot &plot, int devi
   }
 
   // The nulls lie at harmonic positions n / D.
-  platform::OverlayLine marks{.points = {}, .colour = EnvelopeColour,
+  platform::OverlayLine marks{.points = {},
+                              .colour = EnvelopeColour,
                               .clip = platform::OverlayClip::LowerHalf,
                               .joined = false};
   for (int64_t n = 1; d > 0; ++n) {
@@ -52,8 +54,8 @@ int32_t reconstructionPointsPerPeriod(int32_t periods, double periodWidth, int32
   const auto fits = [periods](int64_t points) {
     return periods * points + 1 <= MostReconstructionVertices;
   };
-  int64_t points = std::max<int64_t>(
-      static_cast<int64_t>(std::ceil(deviceWidth * periodWidth / 100)), 1);
+  int64_t points =
+      std::max<int64_t>(static_cast<int64_t>(std::ceil(deviceWidth * periodWidth / 100)), 1);
   const int64_t forLastHarmonic = int64_t{kVerticesPerLastHarmonicPeriod} * harmonics;
   if (fits(forLastHarmonic)) points = std::max(points, forLastHarmonic);
   // Powers of two take the plain transform.
@@ -70,8 +72,7 @@ std::vector<platform::OverlayLine> reconstructionLines(const DrawnPlot &plot, in
   if (periods < 1 || deviceWidth < 1) return {};
   const PlotGeometry geometry = plot.geometry();
   const double w = geometry.periodWidth();
-  const int32_t harmonics =
-      std::max(Module1::ToWhole(analysis.Result.Parameters.HarmonicCount), 0);
+  const int32_t harmonics = std::max(Module1::ToWhole(analysis.Result.Parameters.HarmonicCount), 0);
   const int32_t points = reconstructionPointsPerPeriod(periods, w, harmonics, deviceWidth);
   const std::vector<double> values = Module1::PartialSumOverPeriod(analysis.Result, points);
 
