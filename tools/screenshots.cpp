@@ -1,8 +1,9 @@
 // Makes the README's pictures: builds the parameter window as a user meets it, clicks through
-// the square-wave preset, harmonic 1, compute and graphs, and writes a picture of each window
-// into the folder given on the command line.
+// the square-wave preset, harmonic 1, compute and graphs, opens the harmonics window with its
+// shortcut, and writes a picture of each window into the folder given on the command line.
 
 #include <QApplication>
+#include <QLabel>
 #include <QDir>
 #include <QMessageBox>
 #include <QTest>
@@ -94,7 +95,15 @@ int main(int argc, char *argv[]) {
   if (!form2 || !QTest::qWaitForWindowExposed(form2)) {
     return fail(QStringLiteral("Form2 non compare sullo schermo"));
   }
-  for (QWidget *window : {static_cast<QWidget *>(&form1), form2}) {
+  QTest::keyClick(&form1, Qt::Key_T, Qt::ControlModifier);
+  QWidget *form3 = visibleWindow(QStringLiteral("Form3"));
+  if (!form3 || !QTest::qWaitForWindowExposed(form3)) {
+    return fail(QStringLiteral("Ctrl+T non apre Form3"));
+  }
+  if (form3->findChild<QLabel *>(QStringLiteral("Line1"))->text().startsWith(u"Nessuna")) {
+    return fail(QStringLiteral("Form3 non mostra l'analisi appena fatta"));
+  }
+  for (QWidget *window : {static_cast<QWidget *>(&form1), form2, form3}) {
     if (!save(*window, folder)) {
       return fail(QStringLiteral("non riesco a scrivere l'immagine di %1 in %2")
                       .arg(window->objectName(), folder.path()));
