@@ -64,6 +64,7 @@ Form3::Form3() {
   m_view->verticalHeader()->hide();
   // Uniform rows: the view never measures a million of them.
   m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 6);
   m_view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   m_view->horizontalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
   layout->addWidget(m_view, 1);
