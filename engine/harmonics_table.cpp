@@ -1,7 +1,9 @@
 #include "engine/harmonics_table.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
 #include <utility>
 
 #include "engine/pulse_samples.h"
@@ -12,11 +14,19 @@ namespace Module1 {
 
 namespace {
 
+// Four running sums, so that the additions of millions of samples overlap.
 double MeanOfSquares(const AnalysisResult &result) {
   const int32_t n = result.Parameters.SampleCount;
-  double sum = 0;
-  for (int32_t i = 0; i < n; ++i) sum += result.Samples(i) * result.Samples(i);
-  return sum / n;
+  const std::span<const double> samples =
+      result.Samples.elements().first(static_cast<std::size_t>(n));
+  std::array<double, 4> sums{};
+  std::size_t i = 0;
+  for (; i + 4 <= samples.size(); i += 4) {
+    for (std::size_t lane = 0; lane < 4; ++lane)
+      sums[lane] += samples[i + lane] * samples[i + lane];
+  }
+  for (; i < samples.size(); ++i) sums[0] += samples[i] * samples[i];
+  return (sums[0] + sums[1] + sums[2] + sums[3]) / n;
 }
 
 }  // namespace
@@ -31,11 +41,12 @@ HarmonicsTable::HarmonicsTable(SharedAnalysis analysis)
   // Harmonic k < N / 2, that is 2 k < N.
   const int32_t last = std::min(m_harmonicCount, (sampleCount() - 1) / 2);
   m_cumulativePercent.resize(static_cast<std::size_t>(last) + 1);
+  const std::span<const double> spectrum = result.Spectrum.elements();
   double power = result.DcComponent * result.DcComponent;
   m_cumulativePercent[0] = power / m_meanOfSquares * 100;
-  for (int32_t k = 1; k <= last; ++k) {
-    power += result.Spectrum(k) * result.Spectrum(k) / 2;
-    m_cumulativePercent[static_cast<std::size_t>(k)] = power / m_meanOfSquares * 100;
+  for (std::size_t k = 1; k < m_cumulativePercent.size(); ++k) {
+    power += spectrum[k] * spectrum[k] / 2;
+    m_cumulativePercent[k] = power / m_meanOfSquares * 100;
   }
 }
 
