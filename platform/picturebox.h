@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <QFrame>
-#include <QPainter>
 #include <QPixmap>
 #include <QString>
 #include <atomic>
@@ -11,6 +10,8 @@
 #include "platform/linecanvas.h"
 #include "platform/lineraster.h"
 #include "platform/overlay_line.h"
+
+class QPainter;
 
 namespace platform {
 
