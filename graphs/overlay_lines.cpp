@@ -35,12 +35,15 @@ std::vector<platform::OverlayLine> envelopeLines(const DrawnPlot &plot, int devi
         x, geometry.spectrumY(Module1::ContinuousEnvelope(parameters.Amplitude, d, harmonic)));
   }
 
-  // The nulls lie at harmonic positions n / D.
+  // The nulls lie at harmonic positions n / D. Where there are more of them than device pixels
+  // across, one in so many is marked, a pixel or more apart: the pixels could not tell the others.
   platform::OverlayLine marks{.points = {},
                               .colour = EnvelopeColour,
                               .clip = platform::OverlayClip::LowerHalf,
                               .joined = false};
-  for (int64_t n = 1; d > 0; ++n) {
+  const auto step =
+      std::max<int64_t>(static_cast<int64_t>(std::ceil(d * harmonicsAcross / deviceWidth)), 1);
+  for (int64_t n = step; d > 0; n += step) {
     const double x = 100 * (static_cast<double>(n) / d) / harmonicsAcross;
     if (!(x <= 100)) break;
     marks.points.emplace_back(x, 0);

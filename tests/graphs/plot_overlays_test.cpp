@@ -197,6 +197,29 @@ TEST_F(OverlayTest, LinesTakeAVertexForEveryDevicePixelAndSixteenForTheLastHarmo
   }
 }
 
+TEST_F(OverlayTest, NullsDenserThanThePixelsAreMarkedAPixelApartAndOnlyAtNulls) {
+  // Nearly a null at every harmonic: close to ten thousand across.
+  const graphs::DrawnPlot plot = drawWithOverlaysSource(with(SquareWave, [](auto &p) {
+    p.dutyCycle = 0.999;
+    p.harmonicCount = 10000;
+  }));
+  const int width = 1000;
+  const auto lines = graphs::envelopeLines(plot, width);
+  ASSERT_EQ(lines.size(), 2u);
+  const std::vector<QPointF> &marks = lines[1].points;
+  ASSERT_FALSE(lines[1].joined);
+  ASSERT_GE(marks.size(), 2u * width / 2);
+  EXPECT_LE(marks.size(), 2u * (width + 1));
+  for (std::size_t i = 0; i < marks.size(); i += 2) {
+    const double harmonic = marks[i].x() * 10000 / 100;
+    const double n = harmonic * 0.999;
+    EXPECT_NEAR(n, std::round(n), 1e-9) << marks[i].x();
+    if (i > 0) {
+      EXPECT_GE(marks[i].x() - marks[i - 2].x(), 100.0 / width * (1 - 1e-12));
+    }
+  }
+}
+
 struct PointsCase {
   const char *name;
   int32_t periods;
