@@ -138,7 +138,9 @@ void Form3::fitColumns() {
           ->sizeHint()
           .width();
   const int contentWidth = std::max(tableWidth + frame + scrollBar, linesWidth);
-  resize(contentWidth + margins.left() + margins.right(), kWindowHeight);
+  // Grows to the table, never shrinks below what the user made it.
+  resize(std::max(width(), contentWidth + margins.left() + margins.right()),
+         std::max(height(), kWindowHeight));
 }
 
 namespace graphs {

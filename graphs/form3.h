@@ -36,7 +36,8 @@ class Form3 final : public QWidget {
 
   // The selected rows, as text, to the clipboard.
   void copySelectedRows();
-  // Wide enough for the headers and for the longest texts of the rows.
+  // The columns wide enough for their headers and the longest texts of the rows, and the
+  // window for the columns.
   void fitColumns();
 
   std::array<QLabel *, 4> m_lines{};
