@@ -27,7 +27,7 @@ std::vector<platform::OverlayLine> envelopeLines(const DrawnPlot &plot, int devi
 
   platform::OverlayLine envelope{
       .points = {}, .colour = EnvelopeColour, .clip = platform::OverlayClip::LowerHalf};
-  envelope.points.reserve(static_cast<std::size_t>(deviceWidth) + 1);
+  envelope.points.reserve(qsizetype{deviceWidth} + 1);
   for (int i = 0; i <= deviceWidth; ++i) {
     const double x = 100.0 * i / deviceWidth;
     const double harmonic = x * harmonicsAcross / 100;
@@ -83,7 +83,7 @@ std::vector<platform::OverlayLine> reconstructionLines(const DrawnPlot &plot, in
   std::ranges::transform(values, heights.begin(),
                          [&geometry](double v) { return geometry.signalY(v); });
   platform::OverlayLine line{.points = {}, .colour = ReconstructionColour};
-  line.points.reserve(static_cast<std::size_t>(periods) * values.size() + 1);
+  line.points.reserve(qsizetype{periods} * points + 1);
   for (int32_t j = 0; j < periods; ++j) {
     const double start = w * j;
     for (int32_t i = 0; i < points; ++i) {

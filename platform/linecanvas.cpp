@@ -110,9 +110,9 @@ QPointF LineCanvas::userFromArea(QPointF area) const {
 
 QPointF LineCanvas::areaFromUser(QPointF user) const { return areaFromUser(user.x(), user.y()); }
 
-QPolygonF LineCanvas::areaFromUser(const std::vector<QPointF> &user) const {
+QPolygonF LineCanvas::areaFromUser(const QPolygonF &user) const {
   QPolygonF area;
-  area.reserve(static_cast<qsizetype>(user.size()));
+  area.reserve(user.size());
   for (const QPointF &point : user) area.append(areaFromUser(point.x(), point.y()));
   return area;
 }

@@ -53,7 +53,7 @@ class LineCanvas final {
   QPointF userFromArea(QPointF area) const;
   // The inverse of userFromArea, for the lines laid over the image.
   QPointF areaFromUser(QPointF user) const;
-  QPolygonF areaFromUser(const std::vector<QPointF> &user) const;
+  QPolygonF areaFromUser(const QPolygonF &user) const;
 
  private:
   // The terms of the conversions between the scale and the area, taken when either changes

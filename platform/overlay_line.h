@@ -1,8 +1,7 @@
 #pragma once
 
 #include <QColor>
-#include <QPointF>
-#include <vector>
+#include <QPolygonF>
 
 namespace platform {
 
@@ -11,9 +10,9 @@ enum class OverlayClip { WholeArea, LowerHalf };
 
 // A polyline laid over a picture box's drawing, in the box's user coordinates, or separate
 // lines, one for each pair of points. Painted over the drawing, never into it, without
-// antialiasing and with the drawing's 1-pixel pen.
+// antialiasing and with the drawing's 1-pixel pen. The points are shared among copies.
 struct OverlayLine {
-  std::vector<QPointF> points;
+  QPolygonF points;
   QColor colour;
   OverlayClip clip = OverlayClip::WholeArea;
   bool joined = true;

@@ -206,11 +206,11 @@ TEST_F(OverlayTest, NullsDenserThanThePixelsAreMarkedAPixelApartAndOnlyAtNulls) 
   const int width = 1000;
   const auto lines = graphs::envelopeLines(plot, width);
   ASSERT_EQ(lines.size(), 2u);
-  const std::vector<QPointF> &marks = lines[1].points;
+  const QPolygonF &marks = lines[1].points;
   ASSERT_FALSE(lines[1].joined);
-  ASSERT_GE(marks.size(), 2u * width / 2);
-  EXPECT_LE(marks.size(), 2u * (width + 1));
-  for (std::size_t i = 0; i < marks.size(); i += 2) {
+  ASSERT_GE(marks.size(), 2 * width / 2);
+  EXPECT_LE(marks.size(), 2 * (width + 1));
+  for (qsizetype i = 0; i < marks.size(); i += 2) {
     const double harmonic = marks[i].x() * 10000 / 100;
     const double n = harmonic * 0.999;
     EXPECT_NEAR(n, std::round(n), 1e-9) << marks[i].x();
