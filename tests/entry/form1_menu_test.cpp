@@ -34,9 +34,11 @@ class Form1MenuTest : public Form1Test {
   }
 };
 
+// Typed where the user types, in a field.
 TEST_F(Form1MenuTest, CtrlTShowsTheHarmonicsWindow) {
   EXPECT_FALSE(Form3::exists());
-  QTest::keyClick(&m_form, Qt::Key_T, Qt::ControlModifier);
+  field("Text7").setFocus();
+  QTest::keyClick(&field("Text7"), Qt::Key_T, Qt::ControlModifier);
   ASSERT_TRUE(Form3::exists());
   EXPECT_TRUE(Form3::reference().isVisible());
 }
