@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/pulse_samples.h"
 #include "engine/whole_number.h"
 
 namespace Module1 {
@@ -21,13 +22,8 @@ int64_t AnalysisTermCount(const AnalysisParameters &parameters) noexcept {
   if (CheckAnalysisLimits(parameters) != AnalysisLimit::None || parameters.Amplitude == 0) {
     return 0;
   }
-  // Within the limits every conversion below has a result.
-  const int32_t n = parameters.SampleCount;
-  const double product = static_cast<double>(n) * parameters.DutyCycle;
-  const int32_t pulseEnd = *TryToWhole(product);
-  const int32_t clearingStart = *TryToWhole(product + 1);
-  // Samples(i) = A for i <= pulseEnd and i < clearingStart; the period ends at N - 1.
-  const int64_t pulseSamples = std::max(std::min({pulseEnd, clearingStart - 1, n - 1}) + 1, 0);
+  const int64_t pulseSamples = PulseSampleCount(parameters);
+  // Within the limits the conversion has a result.
   const int64_t harmonics = std::max(*TryToWhole(parameters.HarmonicCount), 0);
   return pulseSamples * harmonics;
 }

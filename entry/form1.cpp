@@ -20,6 +20,7 @@
 #include "entry/parameter_fields.h"
 #include "entry/presets.h"
 #include "graphs/form2.h"
+#include "graphs/harmonics_window_action.h"
 #include "platform/appearance.h"
 #include "platform/design_colours.h"
 #include "platform/design_table.h"
@@ -83,6 +84,10 @@ Form1::Form1(QWidget *parent) : QWidget(parent) {
   connect(m_command2, &QPushButton::clicked, this, &Form1::Command2_Click);
   connect(m_option1, &platform::OptionButton::mouseUp, this, &Form1::Option1_MouseUp);
   connect(m_option2, &platform::OptionButton::mouseUp, this, &Form1::Option2_MouseUp);
+
+  // The background's menu; the fields keep their own text menus.
+  graphs::addHarmonicsWindowAction(*this);
+  setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 void Form1::Command1_Click() {

@@ -1,6 +1,6 @@
-// The patterns "0.00" and "0.00E+00": the text has the pattern's shape, starts with "-" exactly
-// for a negative value, and reads back through number from text within half a unit of its last
-// digit; a value that is not finite has its word.
+// The patterns "0.00", "0.00E+00" and "0.00000E+00": the text has the pattern's shape, starts
+// with "-" exactly for a negative value, and reads back through number from text within half a
+// unit of its last digit; a value that is not finite has its word.
 
 #include <QString>
 #include <QStringView>
@@ -49,24 +49,26 @@ bool take(std::string_view &rest, char c) {
   return true;
 }
 
-// The mantissa's part of both patterns: "-" for a negative value, digits, ".", two digits.
-bool takeSignedMantissa(std::string_view &rest, double value, bool oneIntegerDigit) {
+// The mantissa's part of the patterns: "-" for a negative value, digits, ".", the decimals.
+bool takeSignedMantissa(std::string_view &rest, double value, bool oneIntegerDigit,
+                        std::size_t decimals) {
   if (take(rest, '-') != (value < 0)) return false;
   const std::size_t integerDigits = takeDigits(rest);
   if (oneIntegerDigit ? integerDigits != 1 : integerDigits < 1) return false;
-  return take(rest, '.') && takeDigits(rest) == 2;
+  return take(rest, '.') && takeDigits(rest) == decimals;
 }
 
 bool hasFixedShape(std::string_view text, double value) {
-  return takeSignedMantissa(text, value, false) && text.empty();
+  return takeSignedMantissa(text, value, false, 2) && text.empty();
 }
 
-// The exponent that the text shows, when it has the shape "-?d.ddE[+-]dd+", with a first digit
-// that is not 0 unless the value is 0 and no needless leading 0 in the exponent.
-std::optional<int> scientificExponent(std::string_view text, double value) {
+// The exponent that the text shows, when it has the shape "-?d.ddE[+-]dd+" (with that many
+// decimals), with a first digit that is not 0 unless the value is 0 and no needless leading 0 in
+// the exponent.
+std::optional<int> scientificExponent(std::string_view text, double value, std::size_t decimals) {
   const bool zero = value == 0;
   const std::string_view whole = text;
-  if (!takeSignedMantissa(text, value, true)) return std::nullopt;
+  if (!takeSignedMantissa(text, value, true, decimals)) return std::nullopt;
   if ((whole[value < 0 ? 1 : 0] == '0') != zero) return std::nullopt;
   if (!take(text, 'E')) return std::nullopt;
   const bool negative = take(text, '-');
@@ -117,7 +119,7 @@ void checkFixed(double value) {
 void checkScientific(double value) {
   const QString text = platform::scientificText(value);
   if (!std::isfinite(value)) return checkWord(value, text);
-  const std::optional<int> exponent = scientificExponent(text.toStdString(), value);
+  const std::optional<int> exponent = scientificExponent(text.toStdString(), value, 2);
   fuzzing::requireProperty(exponent.has_value(), "\"0.00E+00\" gives -?d.ddE[+-]dd+",
                            describe(value, text));
   // The one text of the pattern beyond the largest double, which reads back as infinity; the
@@ -130,11 +132,22 @@ void checkScientific(double value) {
   checkReadBack(value, text, 0.5 * std::pow(10.0, *exponent - 2));
 }
 
+// Six significant digits stay below the largest double: its text, 1.79769E+308, reads back.
+void checkSixDigitScientific(double value) {
+  const QString text = platform::sixDigitScientificText(value);
+  if (!std::isfinite(value)) return checkWord(value, text);
+  const std::optional<int> exponent = scientificExponent(text.toStdString(), value, 5);
+  fuzzing::requireProperty(exponent.has_value(), "\"0.00000E+00\" gives -?d.dddddE[+-]dd+",
+                           describe(value, text));
+  checkReadBack(value, text, 0.5 * std::pow(10.0, *exponent - 5));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
   const double value = valueFromBytes(data, size);
   checkFixed(value);
   checkScientific(value);
+  checkSixDigitScientific(value);
   return 0;
 }

@@ -6,6 +6,8 @@
 #include "engine/analysis_state.h"
 #include "graphs/form2_design.h"
 #include "graphs/plot_geometry.h"
+#include "graphs/plot_menu.h"
+#include "graphs/plot_overlays.h"
 #include "graphs/readout.h"
 #include "platform/geometry.h"
 #include "platform/optionbutton.h"
@@ -51,6 +53,9 @@ Form2::Form2() {
   m_option3 = child<platform::OptionButton>(this, "Option3");
 
   connect(m_picture1, &platform::PictureBox::mouseMoved, this, &Form2::Picture1_MouseMove);
+
+  m_overlays = std::make_unique<graphs::PlotOverlays>(*m_picture1);
+  graphs::addPlotMenu(*this, *m_picture1, *m_overlays);
 }
 
 void Form2::showDrawing(platform::LineCanvas &&drawing) {
@@ -59,6 +64,10 @@ void Form2::showDrawing(platform::LineCanvas &&drawing) {
   activateWindow();
   m_picture1->setDrawing(std::move(drawing));
 }
+
+Form2::~Form2() = default;
+
+void Form2::setDrawnPlot(graphs::DrawnPlot plot) { m_overlays->setDrawnPlot(std::move(plot)); }
 
 void Form2::showEvent(QShowEvent *event) {
   QWidget::showEvent(event);

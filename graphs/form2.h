@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
+
+#include "graphs/drawn_plot.h"
 
 #include "platform/linecanvas.h"
 
@@ -8,6 +11,10 @@ namespace platform {
 class OptionButton;
 class PictureBox;
 }  // namespace platform
+
+namespace graphs {
+class PlotOverlays;
+}
 
 // The graph window: s(t) above and the line spectrum |S(f)| below in the plot area Picture1,
 // and the two options that tell which graph the cursor read-out is reading. It exists from its
@@ -22,7 +29,11 @@ class Form2 final : public QWidget {
   // Whether the graph window exists now, without creating it.
   static bool exists();
 
+  ~Form2() override;
   Q_DISABLE_COPY_MOVE(Form2)
+
+  // What Picture1's drawing was made from, which the overlays switched on are drawn from.
+  void setDrawnPlot(graphs::DrawnPlot plot);
 
   platform::PictureBox &Picture1() const { return *m_picture1; }
   platform::PictureBox &Picture2() const { return *m_picture2; }
@@ -42,4 +53,5 @@ class Form2 final : public QWidget {
   platform::PictureBox *m_picture2 = nullptr;
   platform::OptionButton *m_option1 = nullptr;
   platform::OptionButton *m_option3 = nullptr;
+  std::unique_ptr<graphs::PlotOverlays> m_overlays;
 };

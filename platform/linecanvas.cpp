@@ -123,6 +123,15 @@ QPointF LineCanvas::userFromArea(QPointF area) const {
           m.top + area.y() * m.height / m.lastPixel.height()};
 }
 
+QPointF LineCanvas::areaFromUser(QPointF user) const { return areaFromUser(user.x(), user.y()); }
+
+QPolygonF LineCanvas::areaFromUser(const QPolygonF &user) const {
+  QPolygonF area;
+  area.reserve(user.size());
+  for (const QPointF &point : user) area.append(areaFromUser(point.x(), point.y()));
+  return area;
+}
+
 // Keeps the image the size of the area at its density, keeping what is painted when either
 // changes.
 void LineCanvas::fitImage() {

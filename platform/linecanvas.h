@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QLineF>
 #include <QPointF>
+#include <QPolygonF>
 #include <QSize>
 #include <QSizeF>
 #include <utility>
@@ -65,6 +66,9 @@ class LineCanvas final {
   void setArea(QSize area);
   void setPixelRatio(qreal ratio) { m_ratio = ratio; }
   QPointF userFromArea(QPointF area) const;
+  // The inverse of userFromArea, for the lines laid over the image.
+  QPointF areaFromUser(QPointF user) const;
+  QPolygonF areaFromUser(const QPolygonF &user) const;
 
  private:
   // The terms of the conversions between the scale and the area, taken when either changes

@@ -80,7 +80,7 @@ bool isAtLeastOne(std::string_view number) {
   return power >= 0;
 }
 
-QString patternText(double value, std::chars_format format) {
+QString patternText(double value, std::chars_format format, int decimals) {
   if (std::isnan(value)) return QStringLiteral("indefinito");
   if (std::isinf(value))
     return value > 0 ? QStringLiteral("infinito") : QStringLiteral("-infinito");
@@ -88,7 +88,7 @@ QString patternText(double value, std::chars_format format) {
   // Room for the 309 integer digits of the largest double written in full.
   std::array<char, std::numeric_limits<double>::max_exponent10 + 16> buffer{};
   const auto [end, error] =
-      std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, format, 2);
+      std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, format, decimals);
   Q_ASSERT(error == std::errc{});
   QString text = QString::fromLatin1(buffer.data(), end - buffer.data());
   text.replace(u'e', u'E');
@@ -117,8 +117,20 @@ double numberFromText(QStringView text) {
   return found.negative ? -magnitude : magnitude;
 }
 
-QString fixedText(double value) { return patternText(value, std::chars_format::fixed); }
+QString fixedText(double value) { return patternText(value, std::chars_format::fixed, 2); }
 
-QString scientificText(double value) { return patternText(value, std::chars_format::scientific); }
+QString fixedTextWithoutNegativeZero(double value) {
+  QString text = fixedText(value);
+  if (text == u"-0.00") text.remove(0, 1);
+  return text;
+}
+
+QString scientificText(double value) {
+  return patternText(value, std::chars_format::scientific, 2);
+}
+
+QString sixDigitScientificText(double value) {
+  return patternText(value, std::chars_format::scientific, 5);
+}
 
 }  // namespace platform

@@ -16,15 +16,21 @@ namespace platform {
 // of its sign.
 double numberFromText(QStringView text);
 
-// Both patterns round to the decimals shown from the exact binary value (9.995 is stored just
+// The patterns round to the decimals shown from the exact binary value (9.995 is stored just
 // below itself and gives 9.99), write -0 as 0 and write a value that is not finite as
 // "infinito", "-infinito" or "indefinito".
 
 // The pattern "0.00": at least one integer digit, ".", two decimals.
 QString fixedText(double value);
 
+// As fixedText, but a negative value that rounds to zero is written "0.00" too.
+QString fixedTextWithoutNegativeZero(double value);
+
 // The pattern "0.00E+00": one digit, ".", two decimals, "E", the sign of the exponent and at
 // least two exponent digits.
 QString scientificText(double value);
+
+// The pattern "0.00000E+00": six significant digits in the same scientific form.
+QString sixDigitScientificText(double value);
 
 }  // namespace platform

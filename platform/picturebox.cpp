@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <cmath>
 #include <utility>
 
 namespace platform {
@@ -73,6 +74,15 @@ LineCanvas &PictureBox::fittedCanvas() {
   return fitted;
 }
 
+void PictureBox::setOverlays(std::vector<OverlayLine> lines) {
+  m_overlays = std::move(lines);
+  update();
+}
+
+int PictureBox::deviceAreaWidth() const {
+  return static_cast<int>(std::ceil(contentsRect().width() * devicePixelRatioF()));
+}
+
 void PictureBox::setToolTipText(const QString &text) {
   // The tip on screen belongs to this box when it shows this box's text.
   const bool shownHere = QToolTip::isVisible() && QToolTip::text() == toolTip();
@@ -89,8 +99,31 @@ void PictureBox::paintEvent(QPaintEvent * /*event*/) {
   painter.setClipRect(area);
   if (!m_picture.isNull()) painter.drawPixmap(area.topLeft(), m_picture);
   if (!lines.image().isNull()) painter.drawImage(area.topLeft(), lines.image());
+  paintOverlays(painter, area);
   painter.setClipping(false);
   drawFrame(&painter);
+}
+
+void PictureBox::paintOverlays(QPainter &painter, const QRect &area) const {
+  if (m_overlays.empty()) return;
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.translate(area.topLeft());
+  const QRectF whole(QPointF(0, 0), area.size());
+  // The half below the time axis, y = 50 on the plots' scale, the axis's own row left out.
+  const qreal axis = std::floor(m_canvas.areaFromUser(QPointF(0, 50)).y()) + 1;
+  const QRectF lowerHalf(QPointF(0, axis), QPointF(area.width(), area.height()));
+  for (const OverlayLine &line : m_overlays) {
+    painter.setClipRect(line.clip == OverlayClip::LowerHalf ? lowerHalf : whole);
+    painter.setPen(QPen(line.colour, 1));
+    const QPolygonF points = m_canvas.areaFromUser(line.points);
+    if (line.joined) {
+      painter.drawPolyline(points);
+    } else {
+      painter.drawLines(points.constData(), static_cast<int>(points.size() / 2));
+    }
+  }
+  painter.restore();
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent *event) {

@@ -5,9 +5,13 @@
 #include <QPixmap>
 #include <QString>
 #include <atomic>
+#include <vector>
 
 #include "platform/linecanvas.h"
 #include "platform/lineraster.h"
+#include "platform/overlay_line.h"
+
+class QPainter;
 
 namespace platform {
 
@@ -48,6 +52,12 @@ class PictureBox final : public QFrame {
   // reports the canvas's lines through lineDrawn.
   void setDrawing(LineCanvas &&drawing);
 
+  // Lays the lines over the drawing, in place of those laid before, on the scale of the drawing
+  // shown then; none gives back the drawing's own pixels. New drawings leave them as they are.
+  void setOverlays(std::vector<OverlayLine> lines);
+  // The drawable area's width in device pixels, for overlays that want a vertex for each.
+  int deviceAreaWidth() const;
+
   // Also changes the text of this box's tool tip while it is on screen, and moves it to the
   // cursor, so that a read-out follows the pointer.
   void setToolTipText(const QString &text);
@@ -68,9 +78,11 @@ class PictureBox final : public QFrame {
   void mouseMoveEvent(QMouseEvent *event) override;
   // The canvas, told the area as it is now.
   LineCanvas &canvas();
+  void paintOverlays(QPainter &painter, const QRect &area) const;
 
   QPixmap m_picture;
   LineCanvas m_canvas;
+  std::vector<OverlayLine> m_overlays;
   // Fitted to the area and density as they are now.
   LineCanvas &fittedCanvas();
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Draws the README's pictures of both windows (square-wave preset, harmonic 1, computed and
-# drawn) into docs/, on a virtual X screen at 96 dots per inch. An optional argument names the
-# build folder to use instead of the default preset's.
+# Draws the README's pictures of the three windows (square-wave preset, harmonic 1, computed and
+# drawn, then the harmonics table) into docs/, on a virtual X screen at 96 dots per inch. An
+# optional argument names the build folder to use instead of the default preset's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh

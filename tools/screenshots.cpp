@@ -1,6 +1,6 @@
 // Makes the README's pictures: builds the parameter window as a user meets it, clicks through
-// the square-wave preset, harmonic 1, compute and graphs, and writes a picture of each window
-// into the folder given on the command line.
+// the square-wave preset, harmonic 1, compute and graphs, opens the harmonics window with its
+// shortcut, and writes a picture of each window into the folder given on the command line.
 
 #include <QApplication>
 #include <QDir>
@@ -94,7 +94,12 @@ int main(int argc, char *argv[]) {
   if (!form2 || !QTest::qWaitForWindowExposed(form2)) {
     return fail(QStringLiteral("Form2 non compare sullo schermo"));
   }
-  for (QWidget *window : {static_cast<QWidget *>(&form1), form2}) {
+  QTest::keyClick(&form1, Qt::Key_T, Qt::ControlModifier);
+  QWidget *form3 = visibleWindow(QStringLiteral("Form3"));
+  if (!form3 || !QTest::qWaitForWindowExposed(form3)) {
+    return fail(QStringLiteral("Ctrl+T non apre Form3"));
+  }
+  for (QWidget *window : {static_cast<QWidget *>(&form1), form2, form3}) {
     if (!save(*window, folder)) {
       return fail(QStringLiteral("non riesco a scrivere l'immagine di %1 in %2")
                       .arg(window->objectName(), folder.path()));

@@ -174,4 +174,45 @@ TEST_F(NumberTextInItalian, ReadsAndWritesAsInTheCLocale) {
   }
 }
 
+// The harmonics table's patterns: six significant digits, and "0.00" with no sign for a value
+// that rounds to zero from below.
+struct TablePatternCase {
+  const char *name;
+  double value;
+  const char *sixDigits;
+  const char *fixedUnsignedZero;
+};
+
+const TablePatternCase tablePatternCases[] = {
+    {"HarmonicModulus", 6.366197723675814, "6.36620E+00", "6.37"},
+    {"EvenHarmonic", 0.002, "2.00000E-03", "0.00"},
+    {"RoundsUpInTheSixthDigit", 123456.7, "1.23457E+05", "123456.70"},
+    {"CarryIntoTheExponent", 9.999995, "1.00000E+01", "10.00"},
+    {"StoredBelowTheCarry", 9.9999949, "9.99999E+00", "10.00"},
+    {"Zero", 0, "0.00000E+00", "0.00"},
+    {"NegativeZero", -0.0, "0.00000E+00", "0.00"},
+    {"NegativeRoundingToZero", -0.004, "-4.00000E-03", "0.00"},
+    {"NegativeStoredBeyondHalfACent", -0.005, "-5.00000E-03", "-0.01"},
+    {"Negative", -70.0563, "-7.00563E+01", "-70.06"},
+    {"NotANumber", std::numeric_limits<double>::quiet_NaN(), "indefinito", "indefinito"},
+    {"NegativeInfinity", -infinity, "-infinito", "-infinito"},
+};
+
+class TablePatterns : public LocaleTest, public testing::WithParamInterface<LocaleCase> {
+ protected:
+  void SetUp() override { ASSERT_NO_FATAL_FAILURE(m_locale.pin(GetParam())); }
+};
+
+TEST_P(TablePatterns, WriteSixDigitsAndNoNegativeZero) {
+  for (const TablePatternCase &row : tablePatternCases) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(platform::sixDigitScientificText(row.value), QString::fromLatin1(row.sixDigits));
+    EXPECT_EQ(platform::fixedTextWithoutNegativeZero(row.value),
+              QString::fromLatin1(row.fixedUnsignedZero));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, TablePatterns, testing::Values(cLocale, italianLocale),
+                         [](const auto &row) { return std::string(row.param.name); });
+
 }  // namespace

@@ -132,6 +132,9 @@ Action ActionChooser::command(const char *name, const FieldTexts &texts) {
 
 Action ActionChooser::pointer(ActionKind kind) {
   Action action{.kind = kind, .button = chance(0.5) ? Qt::LeftButton : Qt::RightButton};
+  // A right-button press on the plot area opens its context menu, which the plot menu's own
+  // tests drive: drags hold the left button.
+  if (kind == ActionKind::Drag) action.button = Qt::LeftButton;
   switch (kind) {
     case ActionKind::PointerOver:
       action.path = {insideThePlotArea()};

@@ -1,0 +1,146 @@
+// The theory beside the plots: the harmonics window opened and refreshed on a million
+// harmonics, and each overlay switched on and off over the presets' drawings, painting included.
+
+#include <benchmark/benchmark.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
+#include <memory>
+
+#include "engine/analysis_state.h"
+#include "engine/committed_analysis.h"
+#include "graphs/drawn_plot.h"
+#include "graphs/form2.h"
+#include "graphs/form3.h"
+#include "graphs/latest_analysis.h"
+#include "commands/plot_graphs.h"
+#include "platform/picturebox.h"
+
+namespace {
+
+struct Pulses {
+  double dutyCycle;
+  int32_t sampleCount;
+  double harmonicCount;
+};
+
+constexpr Pulses kSquareWave{0.5, 10000, 10};
+constexpr Pulses kNarrowPulses{0.01, 10000, 1000};
+// H = 1,000,000 harmonics over N = 2,000,000 samples, a pulse of 11 of them.
+constexpr Pulses kMillionHarmonics{0.000005, 2'000'000, 1'000'000};
+
+void Store(Pulses pulses) {
+  auto &state = Module1::AnalysisState;
+  state.Amplitude = 10;
+  state.FrequencyHz = 100000;
+  state.HarmonicCount = pulses.harmonicCount;
+  state.DutyCycle = pulses.dutyCycle;
+  state.SampleCount = pulses.sampleCount;
+  state.PeriodCount = 10;
+}
+
+Module1::SharedAnalysis Committed(Pulses pulses) {
+  Store(pulses);
+  const auto &state = Module1::AnalysisState;
+  return std::make_shared<const Module1::CommittedAnalysis>(
+      Module1::CommittedAnalysis{.Result = Module1::Analyse(Module1::ParametersOf(state)),
+                                 .FrequencyHz = state.FrequencyHz,
+                                 .PeriodCount = state.PeriodCount});
+}
+
+void CloseHarmonicsWindow() {
+  if (Form3::exists()) Form3::reference().close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void HarmonicsWindowOpen(benchmark::State &state) {
+  graphs::setLatestAnalysis(Committed(kMillionHarmonics));
+  for (auto _ : state) {
+    graphs::showHarmonicsWindow();
+    // A grab paints what the window shows, as its first exposure does.
+    benchmark::DoNotOptimize(Form3::reference().grab());
+    state.PauseTiming();
+    CloseHarmonicsWindow();
+    state.ResumeTiming();
+  }
+  graphs::setLatestAnalysis(nullptr);
+}
+
+void HarmonicsWindowRefresh(benchmark::State &state) {
+  const Module1::SharedAnalysis analysis = Committed(kMillionHarmonics);
+  graphs::setLatestAnalysis(analysis);
+  graphs::showHarmonicsWindow();
+  for (auto _ : state) {
+    graphs::setLatestAnalysis(analysis);
+    benchmark::DoNotOptimize(Form3::reference().grab());
+  }
+  CloseHarmonicsWindow();
+  graphs::setLatestAnalysis(nullptr);
+}
+
+QAction &OverlayAction(const QString &text) {
+  for (QAction *action : Form2::reference().findChildren<QAction *>()) {
+    if (action->text() == text) return *action;
+  }
+  std::abort();
+}
+
+// Each switch on is the first for its drawing, so that the overlay's lines are made anew.
+void OverlayOn(benchmark::State &state, Pulses pulses, const char *item) {
+  const Module1::SharedAnalysis analysis = Committed(pulses);
+  Form2 &form = Form2::reference();
+  form.Picture1().setPicture(form.Picture2().picture());
+  Module1::PlotGraphs();
+  const graphs::DrawnPlot plot{analysis, Module1::AnalysisState.SignalPeak,
+                               Module1::AnalysisState.SpectrumPeak};
+  QAction &overlay = OverlayAction(QString::fromUtf8(item));
+  form.Picture1().grab();
+  for (auto _ : state) {
+    overlay.setChecked(true);
+    benchmark::DoNotOptimize(form.Picture1().grab());
+    state.PauseTiming();
+    overlay.setChecked(false);
+    form.setDrawnPlot(plot);
+    form.Picture1().grab();
+    state.ResumeTiming();
+  }
+}
+
+void OverlayOff(benchmark::State &state, Pulses pulses, const char *item) {
+  const Module1::SharedAnalysis analysis = Committed(pulses);
+  Form2 &form = Form2::reference();
+  form.Picture1().setPicture(form.Picture2().picture());
+  Module1::PlotGraphs();
+  form.setDrawnPlot(
+      {analysis, Module1::AnalysisState.SignalPeak, Module1::AnalysisState.SpectrumPeak});
+  QAction &overlay = OverlayAction(QString::fromUtf8(item));
+  for (auto _ : state) {
+    state.PauseTiming();
+    overlay.setChecked(true);
+    form.Picture1().grab();
+    state.ResumeTiming();
+    overlay.setChecked(false);
+    benchmark::DoNotOptimize(form.Picture1().grab());
+  }
+}
+
+constexpr const char *kEnvelope = "Inviluppo teorico";
+constexpr const char *kReconstruction = "Ricostruzione con M armoniche";
+
+}  // namespace
+
+BENCHMARK(HarmonicsWindowOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(HarmonicsWindowRefresh)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OverlayOn, EnvelopeSquareWave, kSquareWave, kEnvelope)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OverlayOn, EnvelopeNarrowPulses, kNarrowPulses, kEnvelope)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OverlayOn, ReconstructionSquareWave, kSquareWave, kReconstruction)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OverlayOn, ReconstructionNarrowPulses, kNarrowPulses, kReconstruction)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OverlayOff, EnvelopeNarrowPulses, kNarrowPulses, kEnvelope)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OverlayOff, ReconstructionNarrowPulses, kNarrowPulses, kReconstruction)
+    ->Unit(benchmark::kMillisecond);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/analysis.h"
+
+namespace Module1 {
+
+// s_M(t) = DcComponent + sum over k = 1 to H of (a(k) cos(2 pi k t / T) + b(k) sin(2 pi k t / T))
+// with the analysis's own coefficients, at t = j T / points for j = 0 to points - 1 (points >= 1):
+// one period of the signal that the first H harmonics rebuild. Within 1e-9 |A| of the direct
+// sums, and in time of about H + points log points.
+std::vector<double> PartialSumOverPeriod(const AnalysisResult &result, int32_t points);
+
+}  // namespace Module1

@@ -1,0 +1,12 @@
+#pragma once
+
+class QAction;
+class QWidget;
+
+namespace graphs {
+
+// "Tabella delle armoniche..." with Ctrl+T, which shows the harmonics window; added to window,
+// so that its shortcut works there with no menu open, and owned by it.
+QAction *addHarmonicsWindowAction(QWidget &window);
+
+}  // namespace graphs

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/committed_analysis.h"
+
+namespace graphs {
+
+// The analysis that the last command to complete committed; null before any. Setting it also
+// refreshes the harmonics window when one exists.
+void setLatestAnalysis(Module1::SharedAnalysis analysis);
+Module1::SharedAnalysis latestAnalysis();
+
+}  // namespace graphs

@@ -1,0 +1,48 @@
+#include "graphs/plot_overlays.h"
+
+#include <utility>
+
+#include "graphs/overlay_lines.h"
+#include "platform/picturebox.h"
+
+namespace graphs {
+
+PlotOverlays::PlotOverlays(platform::PictureBox &picture) : m_picture(picture) {}
+
+void PlotOverlays::setDrawnPlot(DrawnPlot plot) {
+  m_plot = std::move(plot);
+  m_envelope.lines.reset();
+  m_reconstruction.lines.reset();
+  lay();
+}
+
+void PlotOverlays::setEnvelopeShown(bool shown) {
+  m_envelope.shown = shown;
+  lay();
+}
+
+void PlotOverlays::setReconstructionShown(bool shown) {
+  m_reconstruction.shown = shown;
+  lay();
+}
+
+void PlotOverlays::fill(Layer &layer, LineMaker make, int deviceWidth) {
+  if (!layer.shown || (layer.lines && layer.madeForWidth == deviceWidth)) return;
+  layer.lines = make(*m_plot, deviceWidth);
+  layer.madeForWidth = deviceWidth;
+}
+
+void PlotOverlays::lay() {
+  std::vector<platform::OverlayLine> lines;
+  if (m_plot && m_plot->analysis) {
+    const int width = m_picture.deviceAreaWidth();
+    fill(m_envelope, envelopeLines, width);
+    fill(m_reconstruction, reconstructionLines, width);
+    for (const Layer *layer : {&m_envelope, &m_reconstruction}) {
+      if (layer->shown) lines.insert(lines.end(), layer->lines->begin(), layer->lines->end());
+    }
+  }
+  m_picture.setOverlays(std::move(lines));
+}
+
+}  // namespace graphs

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QtGlobal>
+#include <optional>
+#include <vector>
+
+#include "graphs/drawn_plot.h"
+#include "platform/overlay_line.h"
+
+namespace platform {
+class PictureBox;
+}
+
+namespace graphs {
+
+// The overlays that the user switched on over Picture1's drawing, drawn from what the drawing
+// was made from. Each is computed once for a drawing, when first shown, so that switching it
+// again only lays the lines anew.
+class PlotOverlays final {
+ public:
+  // picture: the plot area of the window that owns this, and outlives it.
+  explicit PlotOverlays(platform::PictureBox &picture);
+  Q_DISABLE_COPY_MOVE(PlotOverlays)
+
+  // The drawing now in the picture, which the overlays switched on follow.
+  void setDrawnPlot(DrawnPlot plot);
+  void setEnvelopeShown(bool shown);
+  void setReconstructionShown(bool shown);
+
+ private:
+  // One overlay's lines, and the pixel width they were made for.
+  struct Layer {
+    bool shown = false;
+    std::optional<std::vector<platform::OverlayLine>> lines;
+    int madeForWidth = 0;
+  };
+  using LineMaker = std::vector<platform::OverlayLine> (*)(const DrawnPlot &, int);
+
+  void fill(Layer &layer, LineMaker make, int deviceWidth);
+  void lay();
+
+  platform::PictureBox &m_picture;
+  std::optional<DrawnPlot> m_plot;
+  Layer m_envelope;
+  Layer m_reconstruction;
+};
+
+}  // namespace graphs

@@ -1,0 +1,211 @@
+#include "engine/pulse_theory.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+#include <numbers>
+#include <vector>
+
+#include "case_name.h"
+#include "engine/harmonics_table.h"
+#include "engine/partial_sum.h"
+#include "engine/pulse_samples.h"
+#include "engine/whole_number.h"
+#include "pulse_cases.h"
+
+namespace {
+
+using testing_support::PulseCase;
+using Long = long double;
+
+constexpr Long kPi = std::numbers::pi_v<long double>;
+
+double Rounded(Long value) { return static_cast<double>(value); }
+
+// Long tables are checked at their first rows, around every multiple of 50 (where the nulls
+// of the narrow pulses lie) and at their last; short ones everywhere.
+bool Chosen(int32_t k, int32_t last) {
+  return last <= 100 || k < 30 || k % 50 <= 1 || k % 50 == 49 || k == last;
+}
+
+// The modulus of harmonic k of the samples, summed term by term in long double with the true pi.
+Long DirectModulus(const Module1::AnalysisResult &result, int32_t k) {
+  const int32_t n = result.Parameters.SampleCount;
+  Long cosSum = 0;
+  Long sinSum = 0;
+  for (int32_t i = 0; i < n; ++i) {
+    const Long x = 2 * kPi * k * i / n;
+    cosSum += std::cos(x) * result.Samples(i);
+    sinSum += std::sin(x) * result.Samples(i);
+  }
+  const Long scale = k == 0 ? Long{1} / n : Long{2} / n;
+  return scale * std::hypot(cosSum, sinSum);
+}
+
+Long ContinuousByDefinition(const PulseCase &c, int32_t k) {
+  const Long a = std::fabs(c.amplitude);
+  if (k == 0) return a * c.dutyCycle;
+  const Long x = static_cast<Long>(k) * c.dutyCycle;
+  if (x == 0) return 2 * a * c.dutyCycle;
+  return 2 * a * c.dutyCycle * std::fabs(std::sin(kPi * x) / (kPi * x));
+}
+
+class PulseTheory : public testing::TestWithParam<PulseCase> {};
+
+TEST_P(PulseTheory, PulseSamplesAreThoseTheSamplesShow) {
+  const PulseCase &c = GetParam();
+  const Module1::AnalysisResult result = Module1::Analyse(c.parameters());
+  int32_t atAmplitude = 0;
+  for (int32_t i = 0; i < c.sampleCount; ++i) atAmplitude += result.Samples(i) == c.amplitude;
+  EXPECT_EQ(atAmplitude, c.pulseSamples);
+  EXPECT_EQ(Module1::PulseSampleCount(c.parameters()), c.pulseSamples);
+  // Whatever the amplitude, even one that leaves every sample at 0.
+  Module1::AnalysisParameters silent = c.parameters();
+  silent.Amplitude = 0;
+  EXPECT_EQ(Module1::PulseSampleCount(silent), c.pulseSamples);
+}
+
+TEST_P(PulseTheory, RowsMatchDirectSumsAndTheContinuousTrain) {
+  const PulseCase &c = GetParam();
+  const Module1::SharedAnalysis analysis = c.committed();
+  const Module1::AnalysisResult &result = analysis->Result;
+  const Module1::HarmonicsTable table(analysis);
+  ASSERT_EQ(table.harmonicCount(), std::max(Module1::ToWhole(c.harmonicCount), 0));
+  EXPECT_EQ(table.pulseSampleCount(), c.pulseSamples);
+
+  Long squares = 0;
+  for (int32_t i = 0; i < c.sampleCount; ++i)
+    squares += Long{result.Samples(i)} * result.Samples(i);
+  const Long meanOfSquares = squares / c.sampleCount;
+  EXPECT_NEAR(table.meanOfSquares(), Rounded(meanOfSquares), 1e-13 * Rounded(meanOfSquares));
+  EXPECT_NEAR(table.rootMeanSquare(), Rounded(std::sqrt(meanOfSquares)),
+              1e-13 * Rounded(std::sqrt(meanOfSquares)));
+
+  const double a = std::fabs(c.amplitude);
+  Long power = Long{result.DcComponent} * result.DcComponent;
+  for (int32_t k = 0; k <= table.harmonicCount(); ++k) {
+    SCOPED_TRACE(testing::Message() << "k = " << k);
+    const Module1::HarmonicRow row = table.row(k);
+    if (k > 0) power += Long{result.Spectrum(k)} * result.Spectrum(k) / 2;
+    ASSERT_EQ(row.cumulativePercent.has_value(), 2 * k < c.sampleCount);
+    if (row.cumulativePercent) {
+      EXPECT_NEAR(*row.cumulativePercent, Rounded(power / meanOfSquares * 100), 1e-10);
+    }
+    if (!Chosen(k, table.harmonicCount())) continue;
+    EXPECT_DOUBLE_EQ(row.frequencyKHz, k * c.frequencyHz / 1000);
+    EXPECT_EQ(row.computed, k == 0 ? std::fabs(result.DcComponent) : result.Spectrum(k));
+    EXPECT_NEAR(row.exactSums, Rounded(DirectModulus(result, k)), 1e-12 * a);
+    if (row.computed > 1e-12 * a) {
+      EXPECT_NEAR(row.exactSums, row.computed, 1e-9 * row.computed);
+    }
+    EXPECT_NEAR(row.continuous, Rounded(ContinuousByDefinition(c, k)), 1e-14 * a);
+    EXPECT_EQ(row.deviationPercent.has_value(), row.continuous != 0);
+    EXPECT_EQ(row.decibels.has_value(), row.computed != 0 && result.Spectrum(1) != 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PulseTheory, testing::ValuesIn(testing_support::pulseCases),
+                         testing_support::CaseName{});
+
+TEST(SampledSumsModulus, IsExactlyZeroWhereKLOverNIsWholeAndKIsNoMultipleOfN) {
+  // N = 10, L = 5: every even k but the multiples of 10.
+  for (int64_t k = 1; k <= 40; ++k) {
+    SCOPED_TRACE(testing::Message() << "k = " << k);
+    const double value = Module1::SampledSumsModulus(-2, 5, 10, k);
+    if (k % 10 == 0) {
+      EXPECT_EQ(value, 2 * 2 * 5 / 10.0);
+    } else if (k % 2 == 0) {
+      EXPECT_EQ(value, 0);
+    } else {
+      EXPECT_GT(value, 0);
+    }
+  }
+  EXPECT_EQ(Module1::SampledSumsModulus(-2, 5, 10, 0), 1.0);
+}
+
+TEST(Sinc, IsOneAtZeroAndExactlyZeroAtEveryOtherWholeNumber) {
+  EXPECT_EQ(Module1::Sinc(0), 1);
+  for (const double x : {1.0, -1.0, 2.0, 7.0, -40.0, 1e6, 1e300})
+    EXPECT_EQ(Module1::Sinc(x), 0) << x;
+  EXPECT_DOUBLE_EQ(Module1::Sinc(0.5), 2 / std::numbers::pi);
+  EXPECT_DOUBLE_EQ(Module1::Sinc(-1.5), -2 / (3 * std::numbers::pi));
+  // Far from 0 the argument is reduced exactly: sin(pi (1e6 + 0.5)) = 1.
+  EXPECT_DOUBLE_EQ(Module1::Sinc(1e6 + 0.5), 1 / (std::numbers::pi * (1e6 + 0.5)));
+}
+
+TEST(ContinuousEnvelope, FollowsTheDutyCycleAndTheAmplitudesMagnitude) {
+  EXPECT_DOUBLE_EQ(Module1::ContinuousEnvelope(-10, 0.01, 0), 0.2);
+  EXPECT_EQ(Module1::ContinuousEnvelope(10, 0.01, 100), 0);
+  EXPECT_DOUBLE_EQ(Module1::ContinuousEnvelope(10, 0.01, 50), 0.2 * 2 / std::numbers::pi);
+  EXPECT_EQ(Module1::ContinuousEnvelope(10, 0, 50), 0);
+  EXPECT_EQ(Module1::ContinuousAmplitude(-10, 0.3, 0), 3);
+}
+
+TEST(HarmonicsForShare, SquareWaveReachesNinetyPercentAtOneButNinetyNineNotWithinTen) {
+  const testing_support::PulseCase square = testing_support::pulseCases[0];
+  const Module1::HarmonicsTable table(square.committed());
+  EXPECT_EQ(table.harmonicsForShare(90), 1);
+  EXPECT_EQ(table.harmonicsForShare(99), std::nullopt);
+
+  testing_support::PulseCase longer = square;
+  longer.harmonicCount = 25;
+  const Module1::HarmonicsTable more(longer.committed());
+  EXPECT_EQ(more.harmonicsForShare(90), 1);
+  EXPECT_EQ(more.harmonicsForShare(99), 21);
+  EXPECT_NEAR(*more.row(19).cumulativePercent, 98.99, 0.005);
+  EXPECT_NEAR(*more.row(21).cumulativePercent, 99.08, 0.005);
+}
+
+// The partial sum at the points j T / P, term by term in long double.
+Long DirectPartialSum(const Module1::AnalysisResult &result, int32_t j, int32_t points) {
+  Long sum = result.DcComponent;
+  const int32_t harmonics = Module1::ToWhole(result.Parameters.HarmonicCount);
+  for (int32_t k = 1; k <= harmonics; ++k) {
+    const Long x = 2 * kPi * (static_cast<int64_t>(k) * j % points) / points;
+    sum += result.CosCoefficients(k) * std::cos(x) + result.SinCoefficients(k) * std::sin(x);
+  }
+  return sum;
+}
+
+struct PartialSumCase {
+  const char *name;
+  Module1::AnalysisParameters parameters;
+  int32_t points;
+};
+
+void PrintTo(const PartialSumCase &row, std::ostream *out) { *out << row.name; }
+
+class PartialSum : public testing::TestWithParam<PartialSumCase> {};
+
+TEST_P(PartialSum, MatchesTheDirectSumsWithinANanoPartOfTheAmplitude) {
+  const PartialSumCase &c = GetParam();
+  const Module1::AnalysisResult result = Module1::Analyse(c.parameters);
+  const std::vector<double> values = Module1::PartialSumOverPeriod(result, c.points);
+  ASSERT_EQ(values.size(), static_cast<std::size_t>(c.points));
+  // Every point of short periods; a spread of a few hundred of long ones.
+  const int32_t step = std::max(c.points / 300, 1);
+  for (int32_t j = 0; j < c.points; j += step) {
+    EXPECT_NEAR(values[static_cast<std::size_t>(j)], Rounded(DirectPartialSum(result, j, c.points)),
+                1e-9 * std::fabs(c.parameters.Amplitude))
+        << "j = " << j;
+  }
+}
+
+// Powers of two take the plain transform, other counts the chirp; fewer points than
+// harmonics fold the harmonics onto one another.
+const PartialSumCase partialSumCases[] = {
+    {"SquareWavePowerOfTwo", {10, 0.5, 10000, 10}, 1024},
+    {"SquareWaveOtherCount", {10, 0.5, 10000, 10}, 1000},
+    {"NarrowPulsesPowerOfTwo", {10, 0.01, 10000, 1000}, 16384},
+    {"NarrowPulsesOtherCount", {10, 0.01, 10000, 1000}, 16001},
+    {"MoreHarmonicsThanPoints", {-3, 0.3, 64, 65}, 16},
+    {"MoreHarmonicsThanOddPoints", {-3, 0.3, 64, 65}, 11},
+    {"OnePoint", {2, 0.5, 8, 4}, 1},
+    {"NoHarmonic", {2, 0.5, 8, 0.4}, 5},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, PartialSum, testing::ValuesIn(partialSumCases),
+                         testing_support::CaseName{});
+
+}  // namespace

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QTest>
+
+#include "context_menu.h"
+#include "form1_fixture.h"
+#include "graphs/form3.h"
+
+namespace {
+
+// The parameter window's way to the harmonics window.
+class Form1MenuTest : public Form1Test {
+ protected:
+  void SetUp() override {
+    Form1Test::SetUp();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_form));
+  }
+  void TearDown() override {
+    if (Form3::exists()) Form3::reference().close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Form1Test::TearDown();
+  }
+
+  // A point of the window's background, where no control stands.
+  QPoint background() {
+    for (int y = 2; y < m_form.height(); y += 7) {
+      for (int x = 2; x < m_form.width(); x += 7) {
+        if (!m_form.childAt(x, y)) return {x, y};
+      }
+    }
+    ADD_FAILURE() << "the window has no background";
+    return {};
+  }
+};
+
+// Typed where the user types, in a field.
+TEST_F(Form1MenuTest, CtrlTShowsTheHarmonicsWindow) {
+  EXPECT_FALSE(Form3::exists());
+  field("Text7").setFocus();
+  QTest::keyClick(&field("Text7"), Qt::Key_T, Qt::ControlModifier);
+  ASSERT_TRUE(Form3::exists());
+  EXPECT_TRUE(Form3::reference().isVisible());
+}
+
+TEST_F(Form1MenuTest, TheBackgroundsMenuHoldsTheTableItem) {
+  const MenuItem table{QStringLiteral("Tabella delle armoniche..."), false,
+                       QKeySequence(QStringLiteral("Ctrl+T"))};
+  EXPECT_EQ(rightPressMenu(m_form, background()), std::vector<MenuItem>{table});
+  rightPressMenu(m_form, background(), [](QMenu &menu) {
+    clickItem(menu, QStringLiteral("Tabella delle armoniche..."));
+  });
+  ASSERT_TRUE(Form3::exists());
+  EXPECT_TRUE(Form3::reference().isVisible());
+}
+
+TEST_F(Form1MenuTest, FieldsKeepTheirStandardTextMenu) {
+  QLineEdit &text = field("Text7");
+  const std::vector<MenuItem> items = rightPressMenu(text, text.rect().center());
+  ASSERT_FALSE(items.empty());
+  for (const MenuItem &item : items) {
+    EXPECT_NE(item.text, QStringLiteral("Tabella delle armoniche..."));
+  }
+}
+
+}  // namespace

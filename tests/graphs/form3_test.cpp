@@ -1,0 +1,327 @@
+#include "graphs/form3.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModel>
+#include <QClipboard>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTableView>
+#include <QTest>
+#include <cmath>
+#include <numbers>
+
+#include "case_name.h"
+#include "context_menu.h"
+#include "engine/whole_number.h"
+#include "graphs/latest_analysis.h"
+#include "pinned_locale.h"
+#include "platform/number_text.h"
+#include "pulse_cases.h"
+#include "qstring_printer.h"
+
+namespace {
+
+using testing_support::PulseCase;
+using Long = long double;
+
+QWidget *openHarmonicsWindow() {
+  for (QWidget *window : QApplication::topLevelWidgets()) {
+    if (window->objectName() == QLatin1String("Form3")) return window;
+  }
+  return nullptr;
+}
+
+// Every test starts with no analysis committed and no harmonics window, and leaves none.
+class Form3Test : public testing::Test {
+ protected:
+  Form3Test() { forget(); }
+  ~Form3Test() override { forget(); }
+
+  static void forget() {
+    if (QWidget *window = openHarmonicsWindow()) window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    graphs::setLatestAnalysis(nullptr);
+  }
+
+  static QString line(int number) {
+    return Form3::reference().findChild<QLabel *>(QStringLiteral("Line%1").arg(number))->text();
+  }
+  static QTableView &view() { return *Form3::reference().findChild<QTableView *>(); }
+  static QString cell(int row, int column) {
+    const QAbstractItemModel &model = *view().model();
+    return model.data(model.index(row, column)).toString();
+  }
+};
+
+TEST_F(Form3Test, IsMadeOnFirstUseAsATopLevelWindowAndDestroyedWhenClosed) {
+  EXPECT_FALSE(Form3::exists());
+  Form3 &form = Form3::reference();
+  EXPECT_TRUE(Form3::exists());
+  EXPECT_EQ(&Form3::reference(), &form);
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_EQ(form.objectName(), QStringLiteral("Form3"));
+  EXPECT_TRUE(form.isWindow());
+  EXPECT_EQ(form.parentWidget(), nullptr);
+  EXPECT_EQ(form.windowTitle(), QStringLiteral("Armoniche e teoria"));
+  EXPECT_TRUE(form.windowIcon().availableSizes().contains(QSize(16, 16)));
+  EXPECT_TRUE(form.windowIcon().availableSizes().contains(QSize(32, 32)));
+
+  graphs::showHarmonicsWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  const QPointer<Form3> watched(&form);
+  form.close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(watched.isNull());
+  EXPECT_FALSE(Form3::exists());
+  // A closed window is never touched again: a new analysis makes none.
+  graphs::setLatestAnalysis(testing_support::pulseCases[0].committed());
+  EXPECT_FALSE(Form3::exists());
+}
+
+TEST_F(Form3Test, BeforeAnyAnalysisShowsOneLineAndNoTable) {
+  graphs::showHarmonicsWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form3::reference()));
+  EXPECT_EQ(line(1),
+            QStringLiteral("Nessuna analisi: premi «Calcola modulo armonica N° z» o «Grafici»"));
+  for (const int hidden : {2, 3, 4}) {
+    EXPECT_FALSE(
+        Form3::reference().findChild<QLabel *>(QStringLiteral("Line%1").arg(hidden))->isVisible());
+  }
+  EXPECT_FALSE(view().isVisible());
+}
+
+TEST_F(Form3Test, ShowsTheLatestAnalysisWhenMadeAndFollowsEveryNewOne) {
+  graphs::setLatestAnalysis(testing_support::pulseCases[0].committed());
+  graphs::showHarmonicsWindow();
+  EXPECT_EQ(view().model()->rowCount(), 11);
+  EXPECT_TRUE(line(1).startsWith(u"Campioni a Vmax: L = 5001 su N = 10000"));
+
+  graphs::setLatestAnalysis(testing_support::pulseCases[1].committed());
+  EXPECT_EQ(view().model()->rowCount(), 1001);
+  EXPECT_TRUE(line(1).startsWith(u"Campioni a Vmax: L = 101 su N = 10000"));
+
+  graphs::setLatestAnalysis(nullptr);
+  EXPECT_TRUE(line(1).startsWith(u"Nessuna analisi"));
+  EXPECT_EQ(view().model()->rowCount(), 0);
+}
+
+// The expected values, by the definitions, in long double.
+Long directModulus(const Module1::AnalysisResult &result, int32_t k) {
+  const int32_t n = result.Parameters.SampleCount;
+  Long cosSum = 0;
+  Long sinSum = 0;
+  for (int32_t i = 0; i < n; ++i) {
+    const Long x = 2 * std::numbers::pi_v<long double> * k * i / n;
+    cosSum += std::cos(x) * result.Samples(i);
+    sinSum += std::sin(x) * result.Samples(i);
+  }
+  return (k == 0 ? Long{1} : Long{2}) / n * std::hypot(cosSum, sinSum);
+}
+
+// x = k D is the product of two doubles, whose zeros of the sinc fall where that product is
+// whole; the sine then in long double.
+Long continuousAmplitude(const PulseCase &c, int32_t k) {
+  const Long a = std::fabs(c.amplitude);
+  const double x = k * c.dutyCycle;
+  if (k == 0) return a * c.dutyCycle;
+  if (x == 0) return 2 * a * c.dutyCycle;
+  if (x == std::trunc(x)) return 0;
+  return 2 * a * c.dutyCycle *
+         std::fabs(std::sin(std::numbers::pi_v<long double> * x) /
+                   (std::numbers::pi_v<long double> * x));
+}
+
+// A number shown with d significant digits or decimals stands within half a unit of its last.
+void expectShown(const QString &text, Long expected, double halfUnit) {
+  EXPECT_NEAR(platform::numberFromText(text), static_cast<double>(expected), halfUnit * 1.0001)
+      << text.toStdString();
+}
+
+// The effective duty cycle as each case writes it, with at most six significant digits.
+QString dutyCycleText(const PulseCase &c) {
+  const std::pair<const char *, const char *> texts[] = {
+      {"SquareWave", "0.5001"},       {"NarrowPulses", "0.0101"},
+      {"FiveSamplesHalfway", "0.6"},  {"SevenSamplesHalfway", "0.571429"},
+      {"DutyCycleZero", "0.01"},      {"DutyCycleOne", "1"},
+      {"NegativeAmplitude", "0.301"}, {"HarmonicCountBelowHalf", "0.51"},
+  };
+  for (const auto &[name, text] : texts) {
+    if (QLatin1String(name) == QLatin1String(c.name)) return QString::fromLatin1(text);
+  }
+  return {};
+}
+
+class Form3Rows : public Form3Test, public testing::WithParamInterface<PulseCase> {};
+
+TEST_P(Form3Rows, ShowTheSamplesThePowerAndEveryColumnOfChosenRows) {
+  const PulseCase &c = GetParam();
+  PinnedLocale locale;
+  locale.pin(italianLocale);
+  const Module1::SharedAnalysis analysis = c.committed();
+  const Module1::AnalysisResult &result = analysis->Result;
+  graphs::setLatestAnalysis(analysis);
+  graphs::showHarmonicsWindow();
+
+  const int32_t n = c.sampleCount;
+  const Long meanOfSquares = Long{c.amplitude} * c.amplitude * c.pulseSamples / n;
+  EXPECT_EQ(line(1), QStringLiteral("Campioni a Vmax: L = %1 su N = %2 (duty cycle effettivo %3)")
+                         .arg(c.pulseSamples)
+                         .arg(n)
+                         .arg(dutyCycleText(c)));
+  EXPECT_EQ(line(2), QStringLiteral("Valore efficace: ") +
+                         platform::scientificText(static_cast<double>(std::sqrt(meanOfSquares))) +
+                         u'V');
+  EXPECT_EQ(line(3), QStringLiteral("Potenza del segnale: ") +
+                         platform::scientificText(static_cast<double>(meanOfSquares)) +
+                         QStringLiteral("V²"));
+  const QRegularExpression shares(
+      QStringLiteral(
+          "^Armoniche che portano il 90% della potenza: (\\d+|non raggiunto con %1 armoniche) ; "
+          "il 99%: (\\d+|non raggiunto con %1 armoniche)$")
+          .arg(std::max(Module1::ToWhole(c.harmonicCount), 0)));
+  EXPECT_TRUE(shares.match(line(4)).hasMatch()) << line(4).toStdString();
+
+  const int32_t last = view().model()->rowCount() - 1;
+  ASSERT_EQ(last, std::max(Module1::ToWhole(c.harmonicCount), 0));
+  const QRegularExpression sixDigits(QStringLiteral("^\\d\\.\\d{5}E[+-]\\d{2,}$"));
+  const QRegularExpression percent(QStringLiteral("^(—|-?\\d+\\.\\d\\d%)$"));
+  Long power = Long{result.DcComponent} * result.DcComponent;
+  for (int32_t k = 0; k <= last; ++k) {
+    if (k > 0) power += Long{result.Spectrum(k)} * result.Spectrum(k) / 2;
+    if (k > 3 && k != last && k != n / 2) continue;
+    SCOPED_TRACE(testing::Message() << "k = " << k);
+    EXPECT_EQ(cell(k, 0), QString::number(k));
+    expectShown(cell(k, 1), static_cast<Long>(k) * c.frequencyHz / 1000, 0.005);
+    const Long direct = directModulus(result, k);
+    const Long continuous = continuousAmplitude(c, k);
+    for (const int column : {2, 3, 4}) EXPECT_TRUE(sixDigits.match(cell(k, column)).hasMatch());
+    // The computed and the exact sums agree to far more than the six digits shown.
+    expectShown(cell(k, 2), direct, 5e-6 * static_cast<double>(direct) + 1e-12 * c.amplitude);
+    expectShown(cell(k, 3), direct, 5e-6 * static_cast<double>(direct) + 1e-13);
+    expectShown(cell(k, 4), continuous, 5e-6 * static_cast<double>(continuous));
+
+    for (const int column : {5, 7}) EXPECT_TRUE(percent.match(cell(k, column)).hasMatch());
+    const Long computed = k == 0 ? std::fabs(result.DcComponent) : result.Spectrum(k);
+    if (continuous == 0) {
+      EXPECT_EQ(cell(k, 5), QStringLiteral("—"));
+    } else {
+      expectShown(cell(k, 5), (computed - continuous) / continuous * 100, 0.005);
+    }
+    if (computed == 0 || result.Spectrum(1) == 0) {
+      EXPECT_EQ(cell(k, 6), QStringLiteral("—"));
+    } else {
+      expectShown(cell(k, 6), 20 * std::log10(computed / result.Spectrum(1)), 0.005);
+    }
+    if (2 * k >= n) {
+      EXPECT_EQ(cell(k, 7), QStringLiteral("—"));
+    } else {
+      expectShown(cell(k, 7), power / meanOfSquares * 100, 0.005);
+    }
+    for (int column = 0; column < 8; ++column) {
+      EXPECT_FALSE(cell(k, column).startsWith(u"-0.00")) << column;
+      const QVariant alignment =
+          view().model()->data(view().model()->index(k, column), Qt::TextAlignmentRole);
+      EXPECT_EQ(alignment.value<Qt::Alignment>() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Form3Rows, testing::ValuesIn(testing_support::pulseCases),
+                         testing_support::CaseName{});
+
+TEST_F(Form3Test, HeadersAreThoseOfTheEightColumns) {
+  graphs::setLatestAnalysis(testing_support::pulseCases[0].committed());
+  const QStringList expected = {QStringLiteral("k"),
+                                QStringLiteral("f [kHz]"),
+                                QStringLiteral("|S(k)| [V]"),
+                                QStringLiteral("Somme campionate esatte [V]"),
+                                QStringLiteral("Teoria continua [V]"),
+                                QStringLiteral("Scarto"),
+                                QStringLiteral("dB"),
+                                QStringLiteral("Potenza cumulata")};
+  QStringList headers;
+  for (int column = 0; column < view().model()->columnCount(); ++column) {
+    headers << view().model()->headerData(column, Qt::Horizontal).toString();
+  }
+  EXPECT_EQ(headers, expected);
+}
+
+struct ShareCase {
+  const char *name;
+  double harmonicCount;
+  const char *line;
+};
+
+void PrintTo(const ShareCase &row, std::ostream *out) { *out << row.name; }
+
+class Form3Shares : public Form3Test, public testing::WithParamInterface<ShareCase> {};
+
+TEST_P(Form3Shares, CountTheHarmonicsThatCarryNinetyAndNinetyNinePercent) {
+  PulseCase square = testing_support::pulseCases[0];
+  square.harmonicCount = GetParam().harmonicCount;
+  graphs::setLatestAnalysis(square.committed());
+  EXPECT_EQ(line(4), QString::fromUtf8(GetParam().line));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SquareWave, Form3Shares,
+    testing::Values(
+        ShareCase{"TenHarmonics", 10,
+                  "Armoniche che portano il 90% della potenza: 1 ; il 99%: non raggiunto con 10 "
+                  "armoniche"},
+        ShareCase{"TwentyFiveHarmonics", 25,
+                  "Armoniche che portano il 90% della potenza: 1 ; il 99%: 21"},
+        ShareCase{"None", 0.4,
+                  "Armoniche che portano il 90% della potenza: non raggiunto con 0 armoniche ; "
+                  "il 99%: non raggiunto con 0 armoniche"}),
+    testing_support::CaseName{});
+
+// Rows 1 to 3 of the square wave, as the window shows them, under the header line.
+const QString squareWaveRowsOneToThree = QStringLiteral(
+    "k\tf [kHz]\t|S(k)| [V]\tSomme campionate esatte [V]\tTeoria continua [V]\tScarto\tdB\t"
+    "Potenza cumulata\n"
+    "1\t100.00\t6.36620E+00\t6.36620E+00\t6.36620E+00\t0.00%\t0.00\t90.53%\n"
+    "2\t200.00\t2.00000E-03\t2.00000E-03\t0.00000E+00\t—\t-70.06\t90.53%\n"
+    "3\t300.00\t2.12207E+00\t2.12207E+00\t2.12207E+00\t0.00%\t-9.54\t95.03%\n");
+
+class Form3Copy : public Form3Test, public testing::WithParamInterface<LocaleCase> {
+ protected:
+  void SetUp() override {
+    m_locale.pin(GetParam());
+    graphs::setLatestAnalysis(testing_support::pulseCases[0].committed());
+    graphs::showHarmonicsWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form3::reference()));
+    QApplication::clipboard()->clear();
+    // Chosen out of order: the copy follows the table's.
+    for (const int row : {3, 1, 2}) {
+      view().selectionModel()->select(view().model()->index(row, 0),
+                                      QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    view().setFocus();
+  }
+
+  PinnedLocale m_locale;
+};
+
+TEST_P(Form3Copy, CtrlCCopiesTheSelectedRowsAsShown) {
+  QTest::keyClick(&view(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), squareWaveRowsOneToThree);
+}
+
+TEST_P(Form3Copy, TheTablesMenuItemCopiesThemToo) {
+  QWidget &cells = *view().viewport();
+  const QRect second = view().visualRect(view().model()->index(2, 3));
+  const std::vector<MenuItem> items = rightPressMenu(
+      cells, second.center(), [](QMenu &menu) { clickItem(menu, QStringLiteral("Copia")); });
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_EQ(items[0].text, QStringLiteral("Copia"));
+  EXPECT_EQ(QApplication::clipboard()->text(), squareWaveRowsOneToThree);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, Form3Copy, testing::Values(cLocale, italianLocale),
+                         [](const auto &row) { return std::string(row.param.name); });
+
+}  // namespace

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QTest>
+
+#include "context_menu.h"
+#include "graph_window.h"
+#include "graphs/form3.h"
+#include "platform/optionbutton.h"
+#include "same_images.h"
+
+namespace {
+
+const QString tableItem = QStringLiteral("Tabella delle armoniche...");
+const QString envelopeItem = QStringLiteral("Inviluppo teorico");
+const QString reconstructionItem = QStringLiteral("Ricostruzione con M armoniche");
+
+std::vector<MenuItem> plotMenu(bool envelopeChecked, bool reconstructionChecked) {
+  return {{tableItem, false, QKeySequence(QStringLiteral("Ctrl+T"))},
+          {{}, true, {}},
+          {envelopeItem, false, QKeySequence(QStringLiteral("Ctrl+E")), true, envelopeChecked},
+          {reconstructionItem, false, QKeySequence(QStringLiteral("Ctrl+R")), true,
+           reconstructionChecked}};
+}
+
+QAction *actionOf(const Form2 &form, const QString &text) {
+  for (QAction *action : form.findChildren<QAction *>()) {
+    if (action->text() == text) return action;
+  }
+  return nullptr;
+}
+
+void closeHarmonicsWindow() {
+  if (Form3::exists()) Form3::reference().close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A graph window on screen and active, with the square wave drawn.
+class PlotMenuTest : public GraphWindowTest {
+ protected:
+  void SetUp() override {
+    runGraphsCommand(SquareWave);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+  }
+  void TearDown() override { closeHarmonicsWindow(); }
+
+  Form2 &form() { return Form2::reference(); }
+  QPoint middle() { return form().Picture1().rect().center(); }
+};
+
+TEST_F(PlotMenuTest, RightPressOnThePlotOpensItsItemsInOrderAllUnchecked) {
+  EXPECT_EQ(rightPressMenu(form().Picture1(), middle()), plotMenu(false, false));
+}
+
+TEST_F(PlotMenuTest, ItemsClickedInTheMenuShowCheckedTheNextTime) {
+  rightPressMenu(form().Picture1(), middle(), [](QMenu &menu) { clickItem(menu, envelopeItem); });
+  EXPECT_EQ(rightPressMenu(form().Picture1(), middle()), plotMenu(true, false));
+  rightPressMenu(form().Picture1(), middle(),
+                 [](QMenu &menu) { clickItem(menu, reconstructionItem); });
+  rightPressMenu(form().Picture1(), middle(), [](QMenu &menu) { clickItem(menu, envelopeItem); });
+  EXPECT_EQ(rightPressMenu(form().Picture1(), middle()), plotMenu(false, true));
+}
+
+// The pointer comes to the point first, as the user's does: that move alone reads out.
+TEST_F(PlotMenuTest, RightPressChangesNeitherReadOutNorOptionsNorDrawing) {
+  platform::PictureBox &picture = form().Picture1();
+  for (const QPoint at : {QPoint(300, 60), QPoint(40, picture.height() - 40)}) {
+    QTest::mouseMove(form().windowHandle(), picture.mapTo(&form(), at));
+    const QString readOut = picture.toolTip();
+    const bool signalOption = form().Option1().isChecked();
+    const bool spectrumOption = form().Option3().isChecked();
+    const QImage drawing = picture.grab().toImage();
+    ASSERT_FALSE(readOut.isEmpty());
+
+    ASSERT_FALSE(rightPressMenu(picture, at).empty());
+    EXPECT_EQ(picture.toolTip(), readOut);
+    EXPECT_EQ(form().Option1().isChecked(), signalOption);
+    EXPECT_EQ(form().Option3().isChecked(), spectrumOption);
+    EXPECT_TRUE(sameImages(picture.grab().toImage(), drawing));
+  }
+}
+
+TEST_F(PlotMenuTest, ShortcutsWorkWithTheMenuClosed) {
+  QTest::keyClick(&form(), Qt::Key_E, Qt::ControlModifier);
+  EXPECT_TRUE(actionOf(form(), envelopeItem)->isChecked());
+  QTest::keyClick(&form(), Qt::Key_R, Qt::ControlModifier);
+  EXPECT_TRUE(actionOf(form(), reconstructionItem)->isChecked());
+  QTest::keyClick(&form(), Qt::Key_E, Qt::ControlModifier);
+  EXPECT_FALSE(actionOf(form(), envelopeItem)->isChecked());
+
+  EXPECT_FALSE(Form3::exists());
+  QTest::keyClick(&form(), Qt::Key_T, Qt::ControlModifier);
+  ASSERT_TRUE(Form3::exists());
+  EXPECT_TRUE(Form3::reference().isVisible());
+}
+
+TEST_F(PlotMenuTest, TheTableItemShowsTheHarmonicsWindow) {
+  rightPressMenu(form().Picture1(), middle(), [](QMenu &menu) { clickItem(menu, tableItem); });
+  ASSERT_TRUE(Form3::exists());
+  EXPECT_TRUE(Form3::reference().isVisible());
+}
+
+TEST_F(PlotMenuTest, ANewGraphWindowStartsWithBothOverlaysUnchecked) {
+  actionOf(form(), envelopeItem)->setChecked(true);
+  actionOf(form(), reconstructionItem)->setChecked(true);
+  closeGraphWindow();
+  runGraphsCommand(SquareWave);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+  EXPECT_EQ(rightPressMenu(form().Picture1(), middle()), plotMenu(false, false));
+}
+
+}  // namespace
