@@ -4,6 +4,7 @@
 
 #include "engine/analysis_state.h"
 #include "graphs/form2.h"
+#include "graphs/latest_analysis.h"
 
 namespace commands {
 
@@ -15,7 +16,11 @@ void CommitToRecord(const JobOutcome &outcome, std::optional<int32_t> harmonicIn
 }
 
 void CommitDrawing(Form2 &form, JobOutcome &&outcome) {
-  form.showDrawing(std::move(*outcome.drawing));
+  form.showDrawing(std::move(*outcome.drawing), outcome.plot());
+}
+
+void CommitToHarmonicsWindow(const JobOutcome &outcome) {
+  graphs::setLatestAnalysis(outcome.analysis);
 }
 
 }  // namespace commands

@@ -17,4 +17,7 @@ void CommitToRecord(const JobOutcome &outcome, std::optional<int32_t> harmonicIn
 // Shows the graph window with the job's drawing in Picture1, in place of what it held.
 void CommitDrawing(Form2 &form, JobOutcome &&outcome);
 
+// Makes the job's analysis the one that the harmonics window shows.
+void CommitToHarmonicsWindow(const JobOutcome &outcome);
+
 }  // namespace commands

@@ -20,6 +20,7 @@ void PlotGraphs() {
   commands::JobProgress progress(job.time(), job.lineCount());
   commands::JobOutcome outcome = job.run(progress);
   commands::CommitToRecord(outcome, std::nullopt);
+  commands::CommitToHarmonicsWindow(outcome);
   commands::CommitDrawing(form, std::move(outcome));
 }
 

@@ -175,9 +175,11 @@ void Form1::commit(commands::JobOutcome &&outcome, const EnteredValues &values, 
     m_label3->setText(platform::scientificText(AnalysisState.DcComponent));
     m_label9->setText(
         platform::scientificText(AnalysisState.Spectrum(AnalysisState.HarmonicIndex)));
+    commands::CommitToHarmonicsWindow(outcome);
     return;
   }
   commands::CommitToRecord(outcome, std::nullopt);
+  commands::CommitToHarmonicsWindow(outcome);
   form->Picture1().setPicture(form->Picture2().picture());
   commands::CommitDrawing(*form, std::move(outcome));
 }

@@ -58,11 +58,12 @@ Form2::Form2() {
   graphs::addPlotMenu(*this, *m_picture1, *m_overlays);
 }
 
-void Form2::showDrawing(platform::LineCanvas &&drawing) {
+void Form2::showDrawing(platform::LineCanvas &&drawing, graphs::DrawnPlot plot) {
   show();
   // A window already open comes forward, as the user asked to see it.
   activateWindow();
   m_picture1->setDrawing(std::move(drawing));
+  setDrawnPlot(std::move(plot));
 }
 
 Form2::~Form2() = default;

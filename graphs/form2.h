@@ -40,8 +40,9 @@ class Form2 final : public QWidget {
   platform::OptionButton &Option1() const { return *m_option1; }
   platform::OptionButton &Option3() const { return *m_option3; }
 
-  // Shows the window, brought forward, with drawing in Picture1 in place of what it held.
-  void showDrawing(platform::LineCanvas &&drawing);
+  // Shows the window, brought forward, with drawing in Picture1 in place of what it held; plot
+  // is what it was made from.
+  void showDrawing(platform::LineCanvas &&drawing, graphs::DrawnPlot plot);
 
  private:
   Form2();
