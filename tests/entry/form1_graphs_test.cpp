@@ -119,3 +119,33 @@ TEST_F(Form1Test, GraphsDrawUnderTheBusyCursorAndGiveItBack) {
 }
 
 }  // namespace
+
+namespace {
+
+const QColor envelopeOrange(255, 128, 0);
+
+// The overlays belong to the graph window: a checked one is drawn again over the next drawing
+// that a graphs command makes in it.
+TEST_F(Form1Test, ACheckedEnvelopeFollowsTheNextDrawingOfTheGraphWindow) {
+  choosePreset("Option1");
+  click("Command2");
+  Form2 *graphs = graphWindow();
+  ASSERT_NE(graphs, nullptr);
+  const QImage squareWave = grabbed(graphs->Picture1());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(graphs));
+  QTest::keyClick(graphs, Qt::Key_E, Qt::ControlModifier);
+  EXPECT_GT(pixelsOfColour(grabbed(graphs->Picture1()), envelopeOrange), 0);
+
+  choosePreset("Option2");
+  click("Command2");
+  ASSERT_EQ(graphWindow(), graphs);
+  const QImage narrowWithEnvelope = grabbed(graphs->Picture1());
+  EXPECT_GT(pixelsOfColour(narrowWithEnvelope, envelopeOrange), 0);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(graphs));
+  QTest::keyClick(graphs, Qt::Key_E, Qt::ControlModifier);
+  const QImage narrowPulses = grabbed(graphs->Picture1());
+  EXPECT_EQ(pixelsOfColour(narrowPulses, envelopeOrange), 0);
+  EXPECT_NE(narrowPulses, squareWave);
+}
+
+}  // namespace

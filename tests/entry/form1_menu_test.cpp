@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
 #include "context_menu.h"
 #include "form1_fixture.h"
 #include "graphs/form3.h"
+#include "message_box_recorder.h"
 
 namespace {
 
@@ -52,6 +54,37 @@ TEST_F(Form1MenuTest, TheBackgroundsMenuHoldsTheTableItem) {
   });
   ASSERT_TRUE(Form3::exists());
   EXPECT_TRUE(Form3::reference().isVisible());
+}
+
+// What the harmonics window's first line says now.
+QString pulseLine() {
+  return Form3::reference().findChild<QLabel *>(QStringLiteral("Line1"))->text();
+}
+
+TEST_F(Form1MenuTest, TheHarmonicsWindowFollowsEveryCommandThatCompletes) {
+  QTest::keyClick(&field("Text7"), Qt::Key_T, Qt::ControlModifier);
+  ASSERT_TRUE(Form3::exists());
+  EXPECT_EQ(pulseLine(), QStringLiteral("Nessuna analisi: premi «Calcola modulo armonica N° z» o "
+                                        "«Grafici»"));
+
+  choosePreset("Option1");
+  type("Text2", QStringLiteral("1"));
+  click("Command1");
+  EXPECT_EQ(pulseLine(),
+            QStringLiteral("Campioni a Vmax: L = 5001 su N = 10000 (duty cycle effettivo 0.5001)"));
+
+  choosePreset("Option2");
+  click("Command2");
+  EXPECT_EQ(pulseLine(),
+            QStringLiteral("Campioni a Vmax: L = 101 su N = 10000 (duty cycle effettivo 0.0101)"));
+
+  // A command refused by its fields leaves the window as it was.
+  type("Text13", QString());
+  MessageBoxRecorder boxes;
+  click("Command1");
+  EXPECT_EQ(boxes.texts().size(), 1u);
+  EXPECT_EQ(pulseLine(),
+            QStringLiteral("Campioni a Vmax: L = 101 su N = 10000 (duty cycle effettivo 0.0101)"));
 }
 
 TEST_F(Form1MenuTest, FieldsKeepTheirStandardTextMenu) {
