@@ -68,7 +68,10 @@ void Form2::showDrawing(platform::LineCanvas &&drawing, graphs::DrawnPlot plot) 
 
 Form2::~Form2() = default;
 
-void Form2::setDrawnPlot(graphs::DrawnPlot plot) { m_overlays->setDrawnPlot(std::move(plot)); }
+void Form2::setDrawnPlot(graphs::DrawnPlot plot) {
+  m_drawnPlot = plot;
+  m_overlays->setDrawnPlot(std::move(plot));
+}
 
 void Form2::showEvent(QShowEvent *event) {
   QWidget::showEvent(event);

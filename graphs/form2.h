@@ -2,9 +2,9 @@
 
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 #include "graphs/drawn_plot.h"
-
 #include "platform/linecanvas.h"
 
 namespace platform {
@@ -34,6 +34,8 @@ class Form2 final : public QWidget {
 
   // What Picture1's drawing was made from, which the overlays switched on are drawn from.
   void setDrawnPlot(graphs::DrawnPlot plot);
+  // Nothing before the first drawing.
+  const std::optional<graphs::DrawnPlot> &drawnPlot() const { return m_drawnPlot; }
 
   platform::PictureBox &Picture1() const { return *m_picture1; }
   platform::PictureBox &Picture2() const { return *m_picture2; }
@@ -55,4 +57,5 @@ class Form2 final : public QWidget {
   platform::OptionButton *m_option1 = nullptr;
   platform::OptionButton *m_option3 = nullptr;
   std::unique_ptr<graphs::PlotOverlays> m_overlays;
+  std::optional<graphs::DrawnPlot> m_drawnPlot;
 };
