@@ -32,18 +32,20 @@ TEST(ProgramIconTest, HoldsAnImageAtEverySizeThatDesktopsAskFor) {
   EXPECT_EQ(sizes, expected);
 }
 
-// A HiDPI title bar asks for the logical size at twice the density: it must get the drawing of
-// the doubled size, not the small one scaled up.
+// A HiDPI title bar asks for the logical size at twice the density: it must get the drawing made
+// for the doubled size, as make_icons.py wrote it, not the small one scaled up. Both sides are
+// compared premultiplied, as a pixmap holds them.
 TEST(ProgramIconTest, GivesTheDoubledSizesOwnDrawingAtTwiceTheDensity) {
   const QIcon icon = platform::programIcon();
   for (const int size : {16, 24, 32, 64, 128}) {
-    const QImage dense =
-        icon.pixmap(QSize(size, size), 2.0).toImage().convertToFormat(QImage::Format_ARGB32);
-    const QImage own = icon.pixmap(QSize(2 * size, 2 * size), 1.0)
-                           .toImage()
-                           .convertToFormat(QImage::Format_ARGB32);
-    ASSERT_EQ(dense.size(), own.size()) << "at " << size;
-    EXPECT_TRUE(dense == own) << "at " << size << " the image is not the doubled size's drawing";
+    const QImage dense = icon.pixmap(QSize(size, size), 2.0)
+                             .toImage()
+                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage drawn = QImage(QStringLiteral(":/icons/spettro-%1.png").arg(2 * size))
+                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    ASSERT_FALSE(drawn.isNull()) << "no drawing at " << 2 * size;
+    ASSERT_EQ(dense.size(), drawn.size()) << "at " << size;
+    EXPECT_TRUE(dense == drawn) << "at " << size << " the image is not the doubled size's drawing";
   }
 }
 
