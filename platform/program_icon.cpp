@@ -4,9 +4,11 @@ namespace platform {
 
 QIcon programIcon() {
   QIcon icon;
-  // Drawn pixel by pixel at each size, so neither is scaled from the other.
-  icon.addFile(QStringLiteral(":/icons/spettro-16.png"), QSize(16, 16));
-  icon.addFile(QStringLiteral(":/icons/spettro-32.png"), QSize(32, 32));
+  // Every size that desktops ask for, each fitted to its own pixel grid, so that neither a small
+  // title bar nor a HiDPI task switcher shows an image scaled from another size.
+  for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    icon.addFile(QStringLiteral(":/icons/spettro-%1.png").arg(size), QSize(size, size));
+  }
   return icon;
 }
 

@@ -4,7 +4,8 @@
 
 namespace platform {
 
-// The program's icon, a small pulse train at 16 x 16 and 32 x 32, borne by both windows.
+// The program's icon, a pulse train at every size from 16 x 16 to 256 x 256, borne by both
+// windows.
 QIcon programIcon();
 
 }  // namespace platform

@@ -6,9 +6,9 @@ packages=(
   build-essential cmake ninja-build
   qt6-base-dev qt6-svg-dev qt6-qpa-plugins
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang-14 libclang-rt-14-dev
+  clang libclang-rt-dev
   locales fontconfig fonts-liberation2
-  desktop-file-utils appstream xvfb poppler-utils
+  desktop-file-utils appstream man-db python3 xvfb poppler-utils
 )
 
 as_root=()

@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds everything and runs the whole test suite headless: in the normal
-# build, then under AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzz target for a
-# short while.
+# build, then under AddressSanitizer and UndefinedBehaviorSanitizer, then the threaded suites
+# under ThreadSanitizer; then it builds the program alone, without anything the tests need, and
+# runs each fuzz target for a short while.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-cmake --preset default
-cmake --build --preset default
-ctest --preset default
-cmake --preset debug
-cmake --build --preset debug
-ctest --preset debug
+# As many tests at once as this process may use cores (nproc follows taskset); every test keeps
+# to files and windows of its own.
+jobs="$(nproc)"
+for preset in default debug tsan; do
+  cmake --preset "$preset"
+  cmake --build --preset "$preset"
+  ctest --preset "$preset" --parallel "$jobs"
+done
+bash scripts/build_without_tests.sh
 bash scripts/fuzz.sh 20

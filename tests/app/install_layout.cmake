@@ -1,7 +1,9 @@
 # Installs the build into a staging prefix inside the build tree and checks that a desktop finds
 # the program there: the entry names an executable and an icon that were installed, the icons
-# have the sizes of their folders, and the metainfo points at the entry and the executable.
-# Arguments: BUILD_DIR, STAGING_DIR, BINDIR and DATADIR (relative to it), APP_ID, VERSION.
+# have the sizes of their folders (and a scalable one is there), the metainfo points at the entry
+# and the executable, and the manual page is there in English and Italian.
+# Arguments: BUILD_DIR, STAGING_DIR, BINDIR, DATADIR and MANDIR (relative to it), APP_ID, VERSION,
+# ICON_SIZES.
 
 file(REMOVE_RECURSE "${STAGING_DIR}")
 # A DESTDIR from the caller's environment would move the install out of the build tree.
@@ -57,7 +59,7 @@ else()
   if(NOT icon STREQUAL APP_ID)
     fault("the entry's icon is '${icon}', not the program's name ${APP_ID}")
   endif()
-  foreach(size 16 32)
+  foreach(size IN LISTS ICON_SIZES)
     set(image "${share}/icons/hicolor/${size}x${size}/apps/${icon}.png")
     if(NOT EXISTS "${image}")
       fault("no icon at ${image}")
@@ -73,7 +75,22 @@ else()
       fault("${image} is ${width} x ${height} pixels, not ${size} x ${size}")
     endif()
   endforeach()
+  set(scalable "${share}/icons/hicolor/scalable/apps/${icon}.svg")
+  if(NOT EXISTS "${scalable}")
+    fault("no scalable icon at ${scalable}")
+  else()
+    file(READ "${scalable}" drawing)
+    if(NOT drawing MATCHES "<svg[^>]* viewBox=")
+      fault("${scalable} is no SVG drawing with a viewBox")
+    endif()
+  endif()
 endif()
+
+foreach(page "${MANDIR}/man1/spettro.1" "${MANDIR}/it/man1/spettro.1")
+  if(NOT EXISTS "${STAGING_DIR}/${page}")
+    fault("no manual page at ${STAGING_DIR}/${page}")
+  endif()
+endforeach()
 
 if(NOT EXISTS "${metainfo}")
   fault("no metainfo at ${metainfo}")
