@@ -1,11 +1,12 @@
 // The graph window under the load of the presets: a whole plot, analysis and drawing painted
-// into the picture box's image, and single moves of the cursor read-out.
+// into the picture box's image, the dB view switched on or off, and single moves of the cursor
+// read-out.
 
 #include <benchmark/benchmark.h>
 
+#include "commands/plot_graphs.h"
 #include "engine/analysis_state.h"
 #include "graphs/form2.h"
-#include "commands/plot_graphs.h"
 #include "platform/picturebox.h"
 
 namespace {
@@ -39,6 +40,23 @@ void PlotGraphs(benchmark::State &state, Preset preset) {
   }
 }
 
+// Each iteration is one switch, on and off in turn, with the drawing painted.
+void SwitchDecibelView(benchmark::State &state, Preset preset) {
+  StorePreset(preset);
+  Form2 &form = Form2::reference();
+  form.Picture1().setPicture(form.Picture2().picture());
+  Module1::PlotGraphs();
+  form.Picture1().grab();
+  bool decibels = false;
+  for (auto _ : state) {
+    decibels = !decibels;
+    form.setSpectrumScale(decibels ? graphs::SpectrumScale::Decibels
+                                   : graphs::SpectrumScale::Linear);
+    benchmark::DoNotOptimize(form.Picture1().grab());
+  }
+  form.setSpectrumScale(graphs::SpectrumScale::Linear);
+}
+
 void ReadOutMove(benchmark::State &state, float y) {
   StorePreset(kSquareWave);
   Form2 &form = Form2::reference();
@@ -56,5 +74,7 @@ void ReadOutMove(benchmark::State &state, float y) {
 
 BENCHMARK_CAPTURE(PlotGraphs, SquareWave, kSquareWave)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PlotGraphs, NarrowPulses, kNarrowPulses)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SwitchDecibelView, SquareWave, kSquareWave)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SwitchDecibelView, NarrowPulses, kNarrowPulses)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ReadOutMove, Signal, 70.0f)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ReadOutMove, Spectrum, 20.0f)->Unit(benchmark::kMicrosecond);

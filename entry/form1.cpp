@@ -21,6 +21,7 @@
 #include "entry/presets.h"
 #include "graphs/form2.h"
 #include "graphs/harmonics_window_action.h"
+#include "graphs/help_action.h"
 #include "platform/appearance.h"
 #include "platform/design_colours.h"
 #include "platform/design_table.h"
@@ -87,6 +88,7 @@ Form1::Form1(QWidget *parent) : QWidget(parent) {
 
   // The background's menu; the fields keep their own text menus.
   graphs::addHarmonicsWindowAction(*this);
+  graphs::addHelpAction(*this);
   setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 

@@ -8,6 +8,7 @@
 #include "graphs/plot_geometry.h"
 #include "graphs/plot_menu.h"
 #include "graphs/plot_overlays.h"
+#include "graphs/plot_redraw.h"
 #include "graphs/readout.h"
 #include "platform/geometry.h"
 #include "platform/optionbutton.h"
@@ -55,7 +56,7 @@ Form2::Form2() {
   connect(m_picture1, &platform::PictureBox::mouseMoved, this, &Form2::Picture1_MouseMove);
 
   m_overlays = std::make_unique<graphs::PlotOverlays>(*m_picture1);
-  graphs::addPlotMenu(*this, *m_picture1, *m_overlays);
+  graphs::addPlotMenu(*this, *m_overlays);
 }
 
 void Form2::showDrawing(platform::LineCanvas &&drawing, graphs::DrawnPlot plot) {
@@ -69,8 +70,17 @@ void Form2::showDrawing(platform::LineCanvas &&drawing, graphs::DrawnPlot plot) 
 Form2::~Form2() = default;
 
 void Form2::setDrawnPlot(graphs::DrawnPlot plot) {
+  if (plot.analysis && plot.Scale != m_spectrumScale) {
+    plot.Scale = m_spectrumScale;
+    m_picture1->setDrawing(graphs::redrawnPlot(*m_picture1, plot));
+  }
   m_drawnPlot = plot;
   m_overlays->setDrawnPlot(std::move(plot));
+}
+
+void Form2::setSpectrumScale(graphs::SpectrumScale scale) {
+  m_spectrumScale = scale;
+  if (m_drawnPlot) setDrawnPlot(*m_drawnPlot);
 }
 
 void Form2::showEvent(QShowEvent *event) {
@@ -90,9 +100,9 @@ void Form2::Picture1_MouseMove(float x, float y) {
   // Before the first analysis there is nothing to read.
   if (!state.Samples.exists()) return;
   // The peak is searched after the abscissa is read and before the ordinate.
-  const auto geometry = [&state] {
+  const auto geometry = [&state, scale = m_spectrumScale] {
     return graphs::PlotGeometry(state.PeriodCount, state.FrequencyHz, state.HarmonicCount,
-                                state.SignalPeak, state.SpectrumPeak);
+                                state.SignalPeak, state.SpectrumPeak, scale);
   };
   if (m_option1->isChecked()) {
     const double t = geometry().timeAt(x);
@@ -102,6 +112,9 @@ void Form2::Picture1_MouseMove(float x, float y) {
   if (m_option3->isChecked()) {
     const double f = geometry().frequencyAt(x);
     Module1::FindSpectrumPeak();
-    m_picture1->setToolTipText(readout::spectrumText(f, geometry().modulusAt(y)));
+    const double volts = geometry().modulusAt(y);
+    m_picture1->setToolTipText(m_spectrumScale == graphs::SpectrumScale::Linear
+                                   ? readout::spectrumText(f, volts)
+                                   : readout::decibelSpectrumText(f, volts));
   }
 }

@@ -36,6 +36,10 @@ class Form2 final : public QWidget {
   void setDrawnPlot(graphs::DrawnPlot plot);
   // Nothing before the first drawing.
   const std::optional<graphs::DrawnPlot> &drawnPlot() const { return m_drawnPlot; }
+  // The lower half's scale chosen by the user, for the life of the window: the drawing shown
+  // and every later one are drawn again at it when made at the other.
+  void setSpectrumScale(graphs::SpectrumScale scale);
+  graphs::SpectrumScale spectrumScale() const { return m_spectrumScale; }
 
   platform::PictureBox &Picture1() const { return *m_picture1; }
   platform::PictureBox &Picture2() const { return *m_picture2; }
@@ -58,4 +62,5 @@ class Form2 final : public QWidget {
   platform::OptionButton *m_option3 = nullptr;
   std::unique_ptr<graphs::PlotOverlays> m_overlays;
   std::optional<graphs::DrawnPlot> m_drawnPlot;
+  graphs::SpectrumScale m_spectrumScale = graphs::SpectrumScale::Linear;
 };

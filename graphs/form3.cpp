@@ -18,6 +18,7 @@
 #include "engine/harmonics_table.h"
 #include "graphs/harmonics_model.h"
 #include "graphs/harmonics_text.h"
+#include "graphs/help_action.h"
 #include "graphs/latest_analysis.h"
 #include "platform/program_icon.h"
 
@@ -75,6 +76,7 @@ Form3::Form3() {
   connect(copy, &QAction::triggered, this, &Form3::copySelectedRows);
   m_view->addAction(copy);
   m_view->setContextMenuPolicy(Qt::ActionsContextMenu);
+  graphs::addHelpAction(*this);
 
   showAnalysis(graphs::latestAnalysis());
 }

@@ -2,9 +2,11 @@
 
 #include <QAction>
 #include <QKeySequence>
-#include <QWidget>
 
+#include "graphs/form2.h"
 #include "graphs/harmonics_window_action.h"
+#include "graphs/help_action.h"
+#include "graphs/plot_exports.h"
 #include "graphs/plot_overlays.h"
 #include "platform/picturebox.h"
 
@@ -12,30 +14,66 @@ namespace graphs {
 
 namespace {
 
-QAction *addOverlayAction(QWidget &window, const QString &text, QKeyCombination key) {
+QAction *addWindowAction(QWidget &window, const QString &text, QKeySequence key) {
   auto *action = new QAction(text, &window);
-  action->setShortcut(QKeySequence(key));
-  action->setCheckable(true);
+  action->setShortcut(key);
   window.addAction(action);
   return action;
 }
 
-}  // namespace
+QAction *addSwitch(QWidget &window, const QString &text, QKeySequence key) {
+  QAction *action = addWindowAction(window, text, key);
+  action->setCheckable(true);
+  return action;
+}
 
-void addPlotMenu(QWidget &window, platform::PictureBox &picture, PlotOverlays &overlays) {
-  QAction *table = addHarmonicsWindowAction(window);
-  QAction *envelope =
-      addOverlayAction(window, QStringLiteral("Inviluppo teorico"), Qt::CTRL | Qt::Key_E);
-  QObject::connect(envelope, &QAction::toggled, &window,
-                   [&overlays](bool shown) { overlays.setEnvelopeShown(shown); });
-  QAction *reconstruction = addOverlayAction(
-      window, QStringLiteral("Ricostruzione con M armoniche"), Qt::CTRL | Qt::Key_R);
-  QObject::connect(reconstruction, &QAction::toggled, &window,
-                   [&overlays](bool shown) { overlays.setReconstructionShown(shown); });
-
+QAction *addSeparator(QWidget &window) {
   auto *separator = new QAction(&window);
   separator->setSeparator(true);
-  picture.addActions({table, separator, envelope, reconstruction});
+  return separator;
+}
+
+}  // namespace
+
+void addPlotMenu(Form2 &window, PlotOverlays &overlays) {
+  QAction *table = addHarmonicsWindowAction(window);
+  QAction *envelope = addSwitch(window, QStringLiteral("Inviluppo teorico"), Qt::CTRL | Qt::Key_E);
+  QObject::connect(envelope, &QAction::toggled, &window,
+                   [&overlays](bool shown) { overlays.setEnvelopeShown(shown); });
+  QAction *reconstruction =
+      addSwitch(window, QStringLiteral("Ricostruzione con M armoniche"), Qt::CTRL | Qt::Key_R);
+  QObject::connect(reconstruction, &QAction::toggled, &window,
+                   [&overlays](bool shown) { overlays.setReconstructionShown(shown); });
+  QAction *decibels = addSwitch(window, QStringLiteral("Scala in dB"), Qt::CTRL | Qt::Key_L);
+  QObject::connect(decibels, &QAction::toggled, &window, [&window](bool shown) {
+    window.setSpectrumScale(shown ? SpectrumScale::Decibels : SpectrumScale::Linear);
+  });
+
+  struct Export {
+    const char *text;
+    QKeyCombination key;
+    void (*run)(Form2 &form);
+  };
+  const Export exports[] = {
+      {"Copia immagine", Qt::CTRL | Qt::Key_C, copyPlotImage},
+      {"Salva immagine...", Qt::CTRL | Qt::Key_S, savePlotImage},
+      {"Esporta armoniche CSV...", Qt::CTRL | Qt::SHIFT | Qt::Key_S, exportHarmonicsCsv},
+      {"Esporta campioni CSV...", Qt::CTRL | Qt::SHIFT | Qt::Key_C, exportSamplesCsv},
+      {"Stampa...", Qt::CTRL | Qt::Key_P, printPlotPage},
+  };
+  QList<QAction *> items{table,    addSeparator(window), envelope, reconstruction,
+                         decibels, addSeparator(window)};
+  for (const Export &exported : exports) {
+    QAction *action = addWindowAction(window, QString::fromUtf8(exported.text), exported.key);
+    QObject::connect(action, &QAction::triggered, &window,
+                     [&window, run = exported.run] { run(window); });
+    items.append(action);
+  }
+  items.append(addSeparator(window));
+  items.append(addHelpAction(window));
+
+  platform::PictureBox &picture = window.Picture1();
+  picture.addActions(items);
   picture.setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 

@@ -1,10 +1,6 @@
 #pragma once
 
-class QWidget;
-
-namespace platform {
-class PictureBox;
-}
+class Form2;
 
 namespace graphs {
 
@@ -12,9 +8,12 @@ class PlotOverlays;
 
 // The graph window's commands on its plot, each an action that owns its shortcut, added to the
 // window so that the shortcuts work with no menu open, and listed in order in the plot area's
-// context menu: "Tabella delle armoniche..." (Ctrl+T), a separator, then the two overlays,
-// unchecked, "Inviluppo teorico" (Ctrl+E) and "Ricostruzione con M armoniche" (Ctrl+R). Later
-// commands on the plot follow them in the menu. The actions belong to the window.
-void addPlotMenu(QWidget &window, platform::PictureBox &picture, PlotOverlays &overlays);
+// context menu: "Tabella delle armoniche..." (Ctrl+T), a separator, the overlays and the dB
+// view, unchecked, "Inviluppo teorico" (Ctrl+E), "Ricostruzione con M armoniche" (Ctrl+R) and
+// "Scala in dB" (Ctrl+L), a separator, the exports "Copia immagine" (Ctrl+C), "Salva
+// immagine..." (Ctrl+S), "Esporta armoniche CSV..." (Ctrl+Shift+S), "Esporta campioni CSV..."
+// (Ctrl+Shift+C) and "Stampa..." (Ctrl+P), a separator, and "Guida" (F1). The actions belong to
+// the window.
+void addPlotMenu(Form2 &window, PlotOverlays &overlays);
 
 }  // namespace graphs

@@ -4,6 +4,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSvgGenerator>
@@ -53,10 +54,12 @@ bool paintOnLandscapePage(QPagedPaintDevice &device, const VectorPlot &plot) {
 void printPlot(const VectorPlot &plot, QWidget *parent) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageOrientation(QPageLayout::Landscape);
+  // The dialog's event loop may see the parent closed.
+  const QPointer<QWidget> owner(parent);
   QPrintDialog dialog(&printer, parent);
   if (dialog.exec() != QDialog::Accepted) return;
   if (!paintOnLandscapePage(printer, plot)) {
-    platform::showMessage(QStringLiteral("Impossibile stampare il grafico"), parent);
+    platform::showMessage(QStringLiteral("Impossibile stampare il grafico"), owner.data());
   }
 }
 

@@ -45,10 +45,11 @@ TEST_F(Form1MenuTest, CtrlTShowsTheHarmonicsWindow) {
   EXPECT_TRUE(Form3::reference().isVisible());
 }
 
-TEST_F(Form1MenuTest, TheBackgroundsMenuHoldsTheTableItem) {
+TEST_F(Form1MenuTest, TheBackgroundsMenuHoldsTheTableAndTheGuide) {
   const MenuItem table{QStringLiteral("Tabella delle armoniche..."), false,
                        QKeySequence(QStringLiteral("Ctrl+T"))};
-  EXPECT_EQ(rightPressMenu(m_form, background()), std::vector<MenuItem>{table});
+  const MenuItem guide{QStringLiteral("Guida"), false, QKeySequence(QStringLiteral("F1"))};
+  EXPECT_EQ(rightPressMenu(m_form, background()), (std::vector<MenuItem>{table, guide}));
   rightPressMenu(m_form, background(), [](QMenu &menu) {
     clickItem(menu, QStringLiteral("Tabella delle armoniche..."));
   });

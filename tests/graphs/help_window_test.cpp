@@ -3,45 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QFile>
-#include <QKeySequence>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QTextBrowser>
 #include <QUrl>
-#include <set>
 
 #include "qstring_printer.h"
 
 namespace {
-
-// The shortcuts of the program's actions, as the help names them.
-const QStringList actionShortcuts = {
-    QStringLiteral("Ctrl+T"),       QStringLiteral("Ctrl+E"),       QStringLiteral("Ctrl+R"),
-    QStringLiteral("Ctrl+L"),       QStringLiteral("Ctrl+C"),       QStringLiteral("Ctrl+S"),
-    QStringLiteral("Ctrl+Shift+S"), QStringLiteral("Ctrl+Shift+C"), QStringLiteral("Ctrl+P"),
-    QStringLiteral("F1"),
-};
-
-// The keys of the keyboard cursor, by their Italian names.
-const QStringList cursorKeys = {
-    QStringLiteral("Sinistra"), QStringLiteral("Destra"), QStringLiteral("Su"),
-    QStringLiteral("Giù"),      QStringLiteral("Home"),   QStringLiteral("Fine"),
-};
-
-QString pageSource() {
-  QFile page(QStringLiteral(":/help/guida.html"));
-  EXPECT_TRUE(page.open(QIODevice::ReadOnly));
-  return QString::fromUtf8(page.readAll());
-}
-
-// Every key the page names, each written as <kbd>...</kbd>.
-QStringList keysNamed(const QString &html) {
-  QStringList keys;
-  const QRegularExpression kbd(QStringLiteral("<kbd>([^<]*)</kbd>"));
-  for (const QRegularExpressionMatch &match : kbd.globalMatch(html)) keys.append(match.captured(1));
-  return keys;
-}
 
 class HelpWindowTest : public testing::Test {
  protected:
@@ -85,22 +53,6 @@ TEST_F(HelpWindowTest, IsOneWindowUntilClosedThenMadeAfresh) {
   EXPECT_FALSE(HelpWindow::exists());
   HelpWindow::showHelp();
   EXPECT_TRUE(HelpWindow::exists());
-}
-
-TEST(HelpPage, NamesEveryShortcutAndNoOther) {
-  const QStringList named = keysNamed(pageSource());
-  ASSERT_FALSE(named.isEmpty());
-  for (const QString &key : named) {
-    EXPECT_TRUE(actionShortcuts.contains(key) || cursorKeys.contains(key)) << key.toStdString();
-  }
-  for (const QString &shortcut : actionShortcuts) {
-    EXPECT_TRUE(named.contains(shortcut)) << shortcut.toStdString();
-    // Written as Qt writes the key sequence, so that it can be compared with an action's.
-    EXPECT_EQ(QKeySequence::fromString(shortcut, QKeySequence::PortableText)
-                  .toString(QKeySequence::PortableText),
-              shortcut);
-  }
-  for (const QString &key : cursorKeys) EXPECT_TRUE(named.contains(key)) << key.toStdString();
 }
 
 }  // namespace

@@ -14,13 +14,28 @@ namespace {
 const QString tableItem = QStringLiteral("Tabella delle armoniche...");
 const QString envelopeItem = QStringLiteral("Inviluppo teorico");
 const QString reconstructionItem = QStringLiteral("Ricostruzione con M armoniche");
+const QString decibelItem = QStringLiteral("Scala in dB");
 
-std::vector<MenuItem> plotMenu(bool envelopeChecked, bool reconstructionChecked) {
+MenuItem command(const char *text, const char *shortcut) {
+  return {QString::fromUtf8(text), false, QKeySequence(QString::fromLatin1(shortcut))};
+}
+
+std::vector<MenuItem> plotMenu(bool envelopeChecked, bool reconstructionChecked,
+                               bool decibelsChecked = false) {
   return {{tableItem, false, QKeySequence(QStringLiteral("Ctrl+T"))},
           {{}, true, {}},
           {envelopeItem, false, QKeySequence(QStringLiteral("Ctrl+E")), true, envelopeChecked},
           {reconstructionItem, false, QKeySequence(QStringLiteral("Ctrl+R")), true,
-           reconstructionChecked}};
+           reconstructionChecked},
+          {decibelItem, false, QKeySequence(QStringLiteral("Ctrl+L")), true, decibelsChecked},
+          {{}, true, {}},
+          command("Copia immagine", "Ctrl+C"),
+          command("Salva immagine...", "Ctrl+S"),
+          command("Esporta armoniche CSV...", "Ctrl+Shift+S"),
+          command("Esporta campioni CSV...", "Ctrl+Shift+C"),
+          command("Stampa...", "Ctrl+P"),
+          {{}, true, {}},
+          command("Guida", "F1")};
 }
 
 QAction *actionOf(const Form2 &form, const QString &text) {
@@ -59,6 +74,9 @@ TEST_F(PlotMenuTest, ItemsClickedInTheMenuShowCheckedTheNextTime) {
                  [](QMenu &menu) { clickItem(menu, reconstructionItem); });
   rightPressMenu(form().Picture1(), middle(), [](QMenu &menu) { clickItem(menu, envelopeItem); });
   EXPECT_EQ(rightPressMenu(form().Picture1(), middle()), plotMenu(false, true));
+  rightPressMenu(form().Picture1(), middle(), [](QMenu &menu) { clickItem(menu, decibelItem); });
+  EXPECT_EQ(rightPressMenu(form().Picture1(), middle()), plotMenu(false, true, true));
+  EXPECT_EQ(form().spectrumScale(), graphs::SpectrumScale::Decibels);
 }
 
 // The pointer comes to the point first, as the user's does: that move alone reads out.
@@ -87,6 +105,11 @@ TEST_F(PlotMenuTest, ShortcutsWorkWithTheMenuClosed) {
   EXPECT_TRUE(actionOf(form(), reconstructionItem)->isChecked());
   QTest::keyClick(&form(), Qt::Key_E, Qt::ControlModifier);
   EXPECT_FALSE(actionOf(form(), envelopeItem)->isChecked());
+  QTest::keyClick(&form(), Qt::Key_L, Qt::ControlModifier);
+  EXPECT_TRUE(actionOf(form(), decibelItem)->isChecked());
+  EXPECT_EQ(form().spectrumScale(), graphs::SpectrumScale::Decibels);
+  QTest::keyClick(&form(), Qt::Key_L, Qt::ControlModifier);
+  EXPECT_EQ(form().spectrumScale(), graphs::SpectrumScale::Linear);
 
   EXPECT_FALSE(Form3::exists());
   QTest::keyClick(&form(), Qt::Key_T, Qt::ControlModifier);
@@ -100,13 +123,15 @@ TEST_F(PlotMenuTest, TheTableItemShowsTheHarmonicsWindow) {
   EXPECT_TRUE(Form3::reference().isVisible());
 }
 
-TEST_F(PlotMenuTest, ANewGraphWindowStartsWithBothOverlaysUnchecked) {
+TEST_F(PlotMenuTest, ANewGraphWindowStartsWithEverySwitchUnchecked) {
   actionOf(form(), envelopeItem)->setChecked(true);
   actionOf(form(), reconstructionItem)->setChecked(true);
+  actionOf(form(), decibelItem)->setChecked(true);
   closeGraphWindow();
   runGraphsCommand(SquareWave);
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
   EXPECT_EQ(rightPressMenu(form().Picture1(), middle()), plotMenu(false, false));
+  EXPECT_EQ(form().spectrumScale(), graphs::SpectrumScale::Linear);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "committed_plot.h"
+#include "exported_files.h"
 #include "graphs/line_recorder.h"
 #include "graphs/plot_painting.h"
 #include "graphs/plot_steps.h"
@@ -89,77 +90,6 @@ TEST(Recording, LinesWithoutAColourTakeTheForegroundAndTheScaleIsKept) {
   EXPECT_EQ(recorder.polylines()[0].vertices[2], QPointF(2, 2));
   const LineRecorder::Scale scale = recorder.scale();
   EXPECT_EQ((std::vector{scale.x1, scale.y1, scale.x2, scale.y2}), (std::vector{0, 100, 100, 0}));
-}
-
-// A polyline of an SVG file: its stroke colour and its vertices.
-struct SvgPolyline {
-  QString stroke;
-  qsizetype vertices = 0;
-};
-
-struct SvgContent {
-  std::vector<SvgPolyline> polylines;
-  QStringList texts;
-};
-
-// The stroke of a polyline is set on the groups around it, as Qt's generator writes it.
-SvgContent readSvg(const QString &path) {
-  QFile file(path);
-  EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-  QXmlStreamReader xml(&file);
-  SvgContent content;
-  std::vector<QString> strokes{QString()};
-  while (!xml.atEnd()) {
-    xml.readNext();
-    if (xml.isStartElement()) {
-      const QString stroke = xml.attributes().value(QStringLiteral("stroke")).toString();
-      strokes.push_back(stroke.isEmpty() ? strokes.back() : stroke);
-      if (xml.name() == QLatin1String("polyline")) {
-        const QString points = xml.attributes().value(QStringLiteral("points")).toString();
-        content.polylines.push_back(
-            {strokes.back(), points.split(QLatin1Char(' '), Qt::SkipEmptyParts).size()});
-      } else if (xml.name() == QLatin1String("text")) {
-        content.texts.append(xml.readElementText());
-        strokes.pop_back();
-      }
-    } else if (xml.isEndElement()) {
-      strokes.pop_back();
-    }
-  }
-  EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-  return content;
-}
-
-// What a tool of poppler's tells of a PDF file.
-QString popplerOutput(const char *tool, const QStringList &arguments) {
-  const QString program = QStandardPaths::findExecutable(QString::fromLatin1(tool));
-  EXPECT_FALSE(program.isEmpty()) << tool << " is missing: run scripts/setup.sh";
-  QProcess process;
-  process.start(program, arguments);
-  EXPECT_TRUE(process.waitForFinished(30000));
-  EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-QString pdfText(const QString &path) {
-  return popplerOutput("pdftotext", {path, QStringLiteral("-")});
-}
-
-// The pages of a PDF file, and whether the first is wider than high.
-struct PdfPages {
-  int count = 0;
-  bool landscape = false;
-};
-
-PdfPages pdfPages(const QString &path) {
-  const QString info = popplerOutput("pdfinfo", {path});
-  PdfPages pages;
-  const auto count = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
-  if (count.hasMatch()) pages.count = count.captured(1).toInt();
-  const auto size =
-      QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)")).match(info);
-  if (size.hasMatch()) pages.landscape = size.captured(1).toDouble() > size.captured(2).toDouble();
-  return pages;
 }
 
 const QString squareWaveCaption =

@@ -1,0 +1,19 @@
+#include "graphs/help_action.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QWidget>
+
+#include "graphs/help_window.h"
+
+namespace graphs {
+
+QAction *addHelpAction(QWidget &window) {
+  auto *action = new QAction(QStringLiteral("Guida"), &window);
+  action->setShortcut(QKeySequence(Qt::Key_F1));
+  QObject::connect(action, &QAction::triggered, &window, [] { HelpWindow::showHelp(); });
+  window.addAction(action);
+  return action;
+}
+
+}  // namespace graphs

@@ -1,0 +1,12 @@
+#pragma once
+
+class QAction;
+class QWidget;
+
+namespace graphs {
+
+// "Guida" with F1, which shows the help window; added to window, so that F1 works there with
+// no menu open, and owned by it.
+QAction *addHelpAction(QWidget &window);
+
+}  // namespace graphs

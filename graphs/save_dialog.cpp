@@ -1,0 +1,18 @@
+#include "graphs/save_dialog.h"
+
+#include <QFileDialog>
+
+namespace graphs {
+
+SaveFileChooser &saveFileChooser() {
+  static SaveFileChooser chooser = [](QWidget *parent, const QString &caption,
+                                      const QString &startPath, const QString &filters) {
+    SaveChoice choice;
+    choice.path =
+        QFileDialog::getSaveFileName(parent, caption, startPath, filters, &choice.selectedFilter);
+    return choice;
+  };
+  return chooser;
+}
+
+}  // namespace graphs

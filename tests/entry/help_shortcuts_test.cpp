@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QKeySequence>
+#include <QTest>
+#include <functional>
+
+#include "form1_fixture.h"
+#include "graphs/form3.h"
+#include "graphs/help_window.h"
+#include "help_page.h"
+
+namespace {
+
+// The three windows of the program, with the guide closed around each test.
+class HelpShortcutsTest : public Form1Test {
+ protected:
+  void TearDown() override {
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+      if (window != &m_form && window->isVisible()) window->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Form1Test::TearDown();
+  }
+
+  std::vector<QWidget *> windows() { return {&m_form, &Form2::reference(), &Form3::reference()}; }
+};
+
+// Every action's shortcut on the window, as Qt writes it.
+QStringList shortcutsOf(const QWidget &window) {
+  QStringList shortcuts;
+  for (const QAction *action : window.findChildren<QAction *>()) {
+    for (const QKeySequence &key : action->shortcuts()) {
+      shortcuts.append(key.toString(QKeySequence::PortableText));
+    }
+  }
+  return shortcuts;
+}
+
+TEST_F(HelpShortcutsTest, F1OpensTheGuideOnEveryWindow) {
+  for (QWidget *window : windows()) {
+    ASSERT_FALSE(HelpWindow::exists()) << window->objectName().toStdString();
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window)) << window->objectName().toStdString();
+    QTest::keyClick(window, Qt::Key_F1);
+    ASSERT_TRUE(HelpWindow::exists()) << window->objectName().toStdString();
+    EXPECT_TRUE(HelpWindow::reference().isVisible());
+    HelpWindow::reference().close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+TEST_F(HelpShortcutsTest, TheGuideNamesEveryShortcutOfTheWindowsAndOnlyThose) {
+  QStringList shortcuts;
+  for (const QWidget *window : windows()) shortcuts += shortcutsOf(*window);
+  ASSERT_FALSE(shortcuts.isEmpty());
+
+  const QStringList named = keysNamed(helpPageSource());
+  ASSERT_FALSE(named.isEmpty());
+  for (const QString &key : named) {
+    EXPECT_TRUE(shortcuts.contains(key) || cursorKeys.contains(key)) << key.toStdString();
+  }
+  for (const QString &shortcut : shortcuts) {
+    EXPECT_TRUE(named.contains(shortcut)) << shortcut.toStdString();
+  }
+  for (const QString &key : cursorKeys) EXPECT_TRUE(named.contains(key)) << key.toStdString();
+}
+
+}  // namespace
