@@ -58,6 +58,6 @@ class Form2 final : public QWidget {
   platform::OptionButton *m_option1 = nullptr;
   platform::OptionButton *m_option3 = nullptr;
   std::unique_ptr<graphs::PlotOverlays> m_overlays;
-  std::unique_ptr<graphs::PlotKeyboard> m_keyboard;  // lays its marker among m_overlays
+  std::unique_ptr<graphs::PlotKeyboard> m_keyboard;  // goes before the overlays it marks
   std::optional<graphs::DrawnPlot> m_drawnPlot;
 };

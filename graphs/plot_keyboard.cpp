@@ -1,6 +1,5 @@
 #include "graphs/plot_keyboard.h"
 
-#include <QAccessible>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QToolTip>
@@ -32,8 +31,6 @@ PlotKeyboard::PlotKeyboard(platform::PictureBox &picture, platform::OptionButton
       m_overlays(overlays) {
   m_picture.installEventFilter(this);
 }
-
-PlotKeyboard::~PlotKeyboard() { m_picture.removeEventFilter(this); }
 
 void PlotKeyboard::setDrawnPlot(DrawnPlot plot) {
   if (plot.analysis) {
@@ -100,6 +97,8 @@ void PlotKeyboard::readOut() {
   m_picture.setToolTip(text);
   QToolTip::showText(m_picture.mapToGlobal(m_picture.widgetFromUser(m_cursor->point())), text,
                      &m_picture);
+  // Qt sends assistive tools the DescriptionChanged event for every description set, so that a
+  // screen reader announces each step, also one that stays at an end.
   m_picture.setAccessibleDescription(text);
   setMarked(true);
 }

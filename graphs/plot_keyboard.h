@@ -33,7 +33,6 @@ class PlotKeyboard final : public QObject {
   PlotKeyboard(platform::PictureBox &picture, platform::OptionButton &signalOption,
                platform::OptionButton &spectrumOption, PlotOverlays &overlays);
   Q_DISABLE_COPY_MOVE(PlotKeyboard)
-  ~PlotKeyboard() override;
 
   // The drawing now in the plot area: the cursor starts on it anew, unused and unmarked.
   void setDrawnPlot(DrawnPlot plot);
