@@ -6,6 +6,7 @@
 #include "engine/analysis_state.h"
 #include "graphs/form2_design.h"
 #include "graphs/plot_geometry.h"
+#include "graphs/plot_keyboard.h"
 #include "graphs/plot_menu.h"
 #include "graphs/plot_overlays.h"
 #include "graphs/plot_redraw.h"
@@ -56,6 +57,8 @@ Form2::Form2() {
   connect(m_picture1, &platform::PictureBox::mouseMoved, this, &Form2::Picture1_MouseMove);
 
   m_overlays = std::make_unique<graphs::PlotOverlays>(*m_picture1);
+  m_keyboard =
+      std::make_unique<graphs::PlotKeyboard>(*m_picture1, *m_option1, *m_option3, *m_overlays);
   graphs::addPlotMenu(*this, *m_overlays);
 }
 
@@ -75,7 +78,8 @@ void Form2::setDrawnPlot(graphs::DrawnPlot plot) {
     m_picture1->setDrawing(graphs::redrawnPlot(*m_picture1, plot));
   }
   m_drawnPlot = plot;
-  m_overlays->setDrawnPlot(std::move(plot));
+  m_overlays->setDrawnPlot(plot);
+  m_keyboard->setDrawnPlot(std::move(plot));
 }
 
 void Form2::setSpectrumScale(graphs::SpectrumScale scale) {

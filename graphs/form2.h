@@ -13,8 +13,9 @@ class PictureBox;
 }  // namespace platform
 
 namespace graphs {
+class PlotKeyboard;
 class PlotOverlays;
-}
+}  // namespace graphs
 
 // The graph window: s(t) above and the line spectrum |S(f)| below in the plot area Picture1,
 // and the two options that tell which graph the cursor read-out is reading. It exists from its
@@ -61,6 +62,7 @@ class Form2 final : public QWidget {
   platform::OptionButton *m_option1 = nullptr;
   platform::OptionButton *m_option3 = nullptr;
   std::unique_ptr<graphs::PlotOverlays> m_overlays;
+  std::unique_ptr<graphs::PlotKeyboard> m_keyboard;  // goes before the overlays it marks
   std::optional<graphs::DrawnPlot> m_drawnPlot;
   graphs::SpectrumScale m_spectrumScale = graphs::SpectrumScale::Linear;
 };

@@ -26,6 +26,11 @@ void PlotOverlays::setReconstructionShown(bool shown) {
   lay();
 }
 
+void PlotOverlays::setMarker(std::optional<platform::OverlayLine> marker) {
+  m_marker = std::move(marker);
+  lay();
+}
+
 void PlotOverlays::fill(Layer &layer, LineMaker make, int deviceWidth) {
   if (!layer.shown || (layer.lines && layer.madeForWidth == deviceWidth)) return;
   layer.lines = make(*m_plot, deviceWidth);
@@ -42,6 +47,7 @@ void PlotOverlays::lay() {
       if (layer->shown) lines.insert(lines.end(), layer->lines->begin(), layer->lines->end());
     }
   }
+  if (m_marker) lines.push_back(*m_marker);
   m_picture.setOverlays(std::move(lines));
 }
 

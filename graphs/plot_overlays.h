@@ -26,6 +26,8 @@ class PlotOverlays final {
   void setDrawnPlot(DrawnPlot plot);
   void setEnvelopeShown(bool shown);
   void setReconstructionShown(bool shown);
+  // A line laid over the others, such as the keyboard cursor's marker; none lays only them.
+  void setMarker(std::optional<platform::OverlayLine> marker);
 
  private:
   // One overlay's lines, and the pixel width they were made for.
@@ -43,6 +45,7 @@ class PlotOverlays final {
   std::optional<DrawnPlot> m_plot;
   Layer m_envelope;
   Layer m_reconstruction;
+  std::optional<platform::OverlayLine> m_marker;
 };
 
 }  // namespace graphs

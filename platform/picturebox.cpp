@@ -83,6 +83,10 @@ int PictureBox::deviceAreaWidth() const {
   return static_cast<int>(std::ceil(contentsRect().width() * devicePixelRatioF()));
 }
 
+QPoint PictureBox::widgetFromUser(QPointF user) {
+  return contentsRect().topLeft() + canvas().areaFromUser(user).toPoint();
+}
+
 void PictureBox::setToolTipText(const QString &text) {
   // The tip on screen belongs to this box when it shows this box's text.
   const bool shownHere = QToolTip::isVisible() && QToolTip::text() == toolTip();

@@ -57,6 +57,9 @@ class PictureBox final : public QFrame {
   void setOverlays(std::vector<OverlayLine> lines);
   // The drawable area's width in device pixels, for overlays that want a vertex for each.
   int deviceAreaWidth() const;
+  // Where a point of the user scale lies in this box's own coordinates, on the scale of the
+  // drawing shown: for what is shown at a drawn line, such as a tool tip.
+  QPoint widgetFromUser(QPointF user);
 
   // Also changes the text of this box's tool tip while it is on screen, and moves it to the
   // cursor, so that a read-out follows the pointer.

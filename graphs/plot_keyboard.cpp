@@ -1,0 +1,110 @@
+#include "graphs/plot_keyboard.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QToolTip>
+#include <utility>
+
+#include "graphs/plot_overlays.h"
+#include "platform/optionbutton.h"
+#include "platform/picturebox.h"
+
+namespace graphs {
+
+namespace {
+
+// A vertical line across the half of the plot that holds the place.
+platform::OverlayLine markerAt(const KeyboardCursor &cursor) {
+  const double x = cursor.point().x();
+  const bool signal = cursor.graph() == CursorGraph::Signal;
+  const double bottom = signal ? 50 : 0;
+  return {QPolygonF{QPointF(x, bottom), QPointF(x, bottom + 50)}, CursorMarkerColour};
+}
+
+}  // namespace
+
+PlotKeyboard::PlotKeyboard(platform::PictureBox &picture, platform::OptionButton &signalOption,
+                           platform::OptionButton &spectrumOption, PlotOverlays &overlays)
+    : m_picture(picture),
+      m_signalOption(signalOption),
+      m_spectrumOption(spectrumOption),
+      m_overlays(overlays) {
+  m_picture.installEventFilter(this);
+}
+
+void PlotKeyboard::setDrawnPlot(DrawnPlot plot) {
+  if (plot.analysis) {
+    m_cursor.emplace(std::move(plot));
+  } else {
+    m_cursor.reset();
+  }
+  if (m_used) setMarked(false);
+  m_used = false;
+}
+
+bool PlotKeyboard::eventFilter(QObject *watched, QEvent *event) {
+  switch (event->type()) {
+    case QEvent::KeyPress: {
+      const auto *key = static_cast<QKeyEvent *>(event);
+      // Other modifiers leave the keys to the window's shortcuts.
+      if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || !move(key->key())) break;
+      m_used = true;
+      readOut();
+      return true;
+    }
+    case QEvent::FocusIn:
+      if (m_used) setMarked(true);
+      break;
+    case QEvent::FocusOut:
+      if (m_used) setMarked(false);
+      break;
+    default:
+      break;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+bool PlotKeyboard::move(int key) {
+  if (!m_cursor) return false;
+  switch (key) {
+    case Qt::Key_Left:
+      m_cursor->step(-1);
+      return true;
+    case Qt::Key_Right:
+      m_cursor->step(1);
+      return true;
+    case Qt::Key_Up:
+      m_cursor->choose(CursorGraph::Signal);
+      return true;
+    case Qt::Key_Down:
+      m_cursor->choose(CursorGraph::Spectrum);
+      return true;
+    case Qt::Key_Home:
+      m_cursor->toFirst();
+      return true;
+    case Qt::Key_End:
+      m_cursor->toLast();
+      return true;
+    default:
+      return false;
+  }
+}
+
+void PlotKeyboard::readOut() {
+  // The option of the half read, as a pointer there selects it.
+  (m_cursor->graph() == CursorGraph::Signal ? m_signalOption : m_spectrumOption).setChecked(true);
+  const QString text = m_cursor->text();
+  m_picture.setToolTip(text);
+  QToolTip::showText(m_picture.mapToGlobal(m_picture.widgetFromUser(m_cursor->point())), text,
+                     &m_picture);
+  // Qt sends assistive tools the DescriptionChanged event for every description set, so that a
+  // screen reader announces each step, also one that stays at an end.
+  m_picture.setAccessibleDescription(text);
+  setMarked(true);
+}
+
+void PlotKeyboard::setMarked(bool marked) {
+  m_overlays.setMarker(marked ? std::optional(markerAt(*m_cursor)) : std::nullopt);
+}
+
+}  // namespace graphs

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <optional>
+
+#include "graphs/drawn_plot.h"
+#include "graphs/keyboard_cursor.h"
+
+namespace platform {
+class OptionButton;
+class PictureBox;
+}  // namespace platform
+
+namespace graphs {
+
+class PlotOverlays;
+
+// A colour that no plot, frame or overlay uses, so that the marker reads as the cursor's.
+inline const QColor CursorMarkerColour(0, 160, 255);
+
+// The keyboard cursor on the plot area, for those who cannot point: while the area has the
+// focus, Left and Right step through the places of the chosen graph, Up chooses the trace and
+// Down the spectrum, Home and End go to the first and the last place. Each step reads out as the
+// pointer does, but at the place itself and with its exact values, in a tool tip and in the
+// area's accessible description, and a marker line shows the place while the focus stays.
+class PlotKeyboard final : public QObject {
+  Q_OBJECT
+
+ public:
+  // The plot area, the options of its two graphs and its overlays, of the window that owns
+  // this, which they outlive.
+  PlotKeyboard(platform::PictureBox &picture, platform::OptionButton &signalOption,
+               platform::OptionButton &spectrumOption, PlotOverlays &overlays);
+  Q_DISABLE_COPY_MOVE(PlotKeyboard)
+
+  // The drawing now in the plot area: the cursor starts on it anew, unused and unmarked.
+  void setDrawnPlot(DrawnPlot plot);
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  // Whether the key is one of the cursor's; moves the cursor when it is.
+  bool move(int key);
+  void readOut();
+  void setMarked(bool marked);
+
+  platform::PictureBox &m_picture;
+  platform::OptionButton &m_signalOption;
+  platform::OptionButton &m_spectrumOption;
+  PlotOverlays &m_overlays;
+  std::optional<KeyboardCursor> m_cursor;
+  // A key has moved the cursor on this drawing, so that the marker returns with the focus.
+  bool m_used = false;
+};
+
+}  // namespace graphs
