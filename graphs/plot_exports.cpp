@@ -92,7 +92,7 @@ void savePlotImage(Form2 &form) {
     return;
   }
   const LineRecorder lines = recordedPlot(plot, foreground);
-  const VectorPlot vectors{lines, background, plotCaption(plot)};
+  const VectorPlot vectors{lines, background, plotCaption(plot), form.Picture1().overlays()};
   if (file.format == ExportFile::SvgImage) {
     saveSvg(file.path, vectors, area, owner.data());
   } else {
@@ -114,7 +114,9 @@ void printPlotPage(Form2 &form) {
   const DrawnPlot &plot = *form.drawnPlot();
   const platform::PictureBox &picture = form.Picture1();
   const LineRecorder lines = recordedPlot(plot, picture.palette().color(QPalette::WindowText));
-  printPlot({lines, picture.palette().color(QPalette::Window), plotCaption(plot)}, &form);
+  printPlot(
+      {lines, picture.palette().color(QPalette::Window), plotCaption(plot), picture.overlays()},
+      &form);
 }
 
 }  // namespace graphs

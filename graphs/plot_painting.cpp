@@ -21,6 +21,29 @@ QPointF mapped(QPointF user, const LineRecorder::Scale &scale, const QRectF &are
           area.top() + (user.y() - scale.y1) * area.height() / (scale.y2 - scale.y1)};
 }
 
+// Below the time axis, y = 50 on the plots' scale.
+QRectF lowerHalfOf(const QRectF &area, const LineRecorder::Scale &scale) {
+  return QRectF(QPointF(area.left(), mapped(QPointF(0, 50), scale, area).y()), area.bottomRight());
+}
+
+void paintOverlays(QPainter &painter, const QRectF &area, const VectorPlot &plot, QPen pen) {
+  const LineRecorder::Scale scale = plot.lines.scale();
+  for (const platform::OverlayLine &line : plot.overlays) {
+    painter.setClipRect(line.clip == platform::OverlayClip::LowerHalf ? lowerHalfOf(area, scale)
+                                                                      : area);
+    QPolygonF points;
+    points.reserve(line.points.size());
+    for (QPointF point : line.points) points.append(mapped(point, scale, area));
+    pen.setColor(line.colour);
+    painter.setPen(pen);
+    if (line.joined) {
+      painter.drawPolyline(points);
+    } else {
+      painter.drawLines(points.constData(), static_cast<int>(points.size() / 2));
+    }
+  }
+}
+
 }  // namespace
 
 QString plotCaption(const DrawnPlot &plot) {
@@ -56,6 +79,7 @@ void paintPlot(QPainter &painter, const QRectF &target, const VectorPlot &plot) 
     painter.setPen(pen);
     painter.drawPolyline(polygon);
   }
+  paintOverlays(painter, area, plot, pen);
   painter.setClipping(false);
 
   painter.setPen(Qt::black);

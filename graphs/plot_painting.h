@@ -6,9 +6,11 @@
 #include <QColor>
 #include <QRectF>
 #include <QString>
+#include <vector>
 
 #include "graphs/drawn_plot.h"
 #include "graphs/line_recorder.h"
+#include "platform/overlay_line.h"
 
 class QPainter;
 
@@ -18,15 +20,17 @@ struct VectorPlot {
   const LineRecorder &lines;
   QColor background;  // of the plot area
   QString caption;
+  // The overlays shown over the drawing, on the recorder's scale.
+  std::vector<platform::OverlayLine> overlays = {};
 };
 
 // "Vmax = 10 V ; f = 100 kHz ; D.C. = 0.5 ; N = 10000 ; M = 10 ; Np = 10": the parameters of
 // the drawing, each with the shortest digits that read back to its value.
 QString plotCaption(const DrawnPlot &plot);
 
-// Fills target: the plot area with its lines, one polyline per run, mapped from the recorder's
-// scale onto the area and clipped to it, and below it the caption on one line. The plot area
-// holds no text.
+// Fills target: the plot area with its lines, one polyline per run, then the overlays, each
+// clipped to its part of the area, all mapped from the recorder's scale onto the area; and below
+// it the caption on one line. The plot area holds no text.
 void paintPlot(QPainter &painter, const QRectF &target, const VectorPlot &plot);
 
 }  // namespace graphs

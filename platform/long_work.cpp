@@ -57,7 +57,9 @@ bool runBehindProgressWindow(const LongWork &work, QWidget *parent) {
       failure = std::current_exception();
     }
     ended.store(true);
-    QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    // By name: a functor's slot object would be freed on this thread while the loop's thread
+    // may still be calling it, which ThreadSanitizer cannot see is ordered inside Qt.
+    QMetaObject::invokeMethod(&loop, "quit", Qt::QueuedConnection);
   });
 
   bool cancelled = false;

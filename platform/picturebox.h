@@ -55,6 +55,7 @@ class PictureBox final : public QFrame {
   // Lays the lines over the drawing, in place of those laid before, on the scale of the drawing
   // shown then; none gives back the drawing's own pixels. New drawings leave them as they are.
   void setOverlays(std::vector<OverlayLine> lines);
+  const std::vector<OverlayLine> &overlays() const { return m_overlays; }
   // The drawable area's width in device pixels, for overlays that want a vertex for each.
   int deviceAreaWidth() const;
   // Where a point of the user scale lies in this box's own coordinates, on the scale of the

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <bit>
 #include <cstdlib>
 #include <string>
@@ -168,6 +169,24 @@ TEST_F(PlotExportsTest, SvgAndPdfHoldTheDrawingsLinesAndTheCaption) {
   saveAs("Salva immagine...", "plot.pdf");
   EXPECT_TRUE(pdfText(path("plot.pdf")).contains(squareWaveCaption));
   EXPECT_EQ(pdfPages(path("plot.pdf")).count, 1);
+}
+
+// The overlays shown go into the vectors too, each as a polyline of its own colour.
+TEST_F(PlotExportsTest, SvgHoldsTheOverlaysShownAsPolylinesOfTheirColour) {
+  const auto polylinesOf = [](const SvgContent &svg, const QString &stroke) {
+    return std::count_if(svg.polylines.begin(), svg.polylines.end(),
+                         [&stroke](const SvgPolyline &line) { return line.stroke == stroke; });
+  };
+  saveAs("Salva immagine...", "plain.svg");
+  EXPECT_EQ(polylinesOf(readSvg(path("plain.svg")), QStringLiteral("#ff8000")), 0);
+  EXPECT_EQ(polylinesOf(readSvg(path("plain.svg")), QStringLiteral("#800080")), 0);
+
+  actionOf(form(), QStringLiteral("Inviluppo teorico"))->setChecked(true);
+  actionOf(form(), QStringLiteral("Ricostruzione con M armoniche"))->setChecked(true);
+  saveAs("Salva immagine...", "overlays.svg");
+  const SvgContent svg = readSvg(path("overlays.svg"));
+  EXPECT_GE(polylinesOf(svg, QStringLiteral("#ff8000")), 1);
+  EXPECT_EQ(polylinesOf(svg, QStringLiteral("#800080")), 1);
 }
 
 using Rows = std::vector<std::vector<std::string>>;
