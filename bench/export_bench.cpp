@@ -37,9 +37,7 @@ void SamplesCsv(benchmark::State &state) {
 
 void HarmonicsCsv(benchmark::State &state) {
   const auto analysis = narrowPulses();
-  // Stand-ins as cheap as a closed form of a sine or two.
-  const graphs::TheoryColumns theory{101, [](int32_t k) { return 1.0 / k; },
-                                     [](int32_t k) { return 2.0 / k; }};
+  const graphs::TheoryColumns theory = graphs::theoryColumnsOf(analysis->Result.Parameters);
   for (auto _ : state) benchmark::DoNotOptimize(graphs::harmonicsCsv(*analysis, theory));
 }
 

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/pulse_samples.h"
+#include "engine/pulse_theory.h"
 #include "engine/whole_number.h"
 #include "platform/shortest_number.h"
 
@@ -73,6 +75,18 @@ QByteArray samplesCsv(const Module1::CommittedAnalysis &analysis) {
     csv.endRow();
   }
   return csv.take();
+}
+
+TheoryColumns theoryColumnsOf(const Module1::AnalysisParameters &parameters) {
+  const int32_t pulseSamples = Module1::PulseSampleCount(parameters);
+  return {pulseSamples,
+          [parameters, pulseSamples](int32_t k) {
+            return Module1::SampledSumsModulus(parameters.Amplitude, pulseSamples,
+                                               parameters.SampleCount, k);
+          },
+          [parameters](int32_t k) {
+            return Module1::ContinuousAmplitude(parameters.Amplitude, parameters.DutyCycle, k);
+          }};
 }
 
 QByteArray harmonicsCsv(const Module1::CommittedAnalysis &analysis, const TheoryColumns &theory) {

@@ -6,8 +6,6 @@
 #include <QPalette>
 #include <QPointer>
 
-#include "engine/pulse_samples.h"
-#include "engine/pulse_theory.h"
 #include "graphs/csv_export.h"
 #include "graphs/export_names.h"
 #include "graphs/form2.h"
@@ -31,24 +29,11 @@ const Module1::AnalysisParameters &parametersOf(const DrawnPlot &plot) {
   return plot.analysis->Result.Parameters;
 }
 
-// The harmonics window's theory columns for the analysis.
-TheoryColumns theoryOf(const Module1::AnalysisParameters &parameters) {
-  const int32_t pulseSamples = Module1::PulseSampleCount(parameters);
-  return {pulseSamples,
-          [parameters, pulseSamples](int32_t k) {
-            return Module1::SampledSumsModulus(parameters.Amplitude, pulseSamples,
-                                               parameters.SampleCount, k);
-          },
-          [parameters](int32_t k) {
-            return Module1::ContinuousAmplitude(parameters.Amplitude, parameters.DutyCycle, k);
-          }};
-}
-
 // What the user's CSV file is to hold, made only once a file is chosen.
 using CsvContent = QByteArray (*)(const Module1::CommittedAnalysis &analysis);
 
 QByteArray harmonicsContent(const Module1::CommittedAnalysis &analysis) {
-  return harmonicsCsv(analysis, theoryOf(analysis.Result.Parameters));
+  return harmonicsCsv(analysis, theoryColumnsOf(analysis.Result.Parameters));
 }
 
 void exportCsv(Form2 &form, const QString &caption, ExportFile file, CsvContent content) {
