@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Spettro developers
 // The two commands of the parameter window as the user starts them, for both presets: the
 // field checks, the analysis and the results, and for the graphs command the whole plot painted
 // into the picture box's image.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Spettro developers
 // The exports of a drawing: the CSV texts of the narrow-pulse preset, the larger of the two
 // (10001 samples, 1001 harmonics), and the square-wave plot, ten periods of 10000 segments,
 // recorded and written as SVG and PDF.

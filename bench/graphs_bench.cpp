@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Spettro developers
 // The graph window under the load of the presets: a whole plot, analysis and drawing painted
 // into the picture box's image, the dB view switched on or off, and single moves of the cursor
 // read-out.

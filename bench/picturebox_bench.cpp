@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Spettro developers
 // The picture box under the load of a plot, the lines queued and painted into the box's image on
 // every CPU and on one thread: a square-wave trace of 100,000 segments, and the narrow-pulse
 // plot, whose trace is followed by a spectrum of a thousand lines and bars in turn. Then runs of

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Spettro developers
 // One main for the benchmarks of widgets: a QApplication on the offscreen platform unless
 // another is asked for, in the program's style.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Spettro developers
 // The engine against the literal, term-by-term analysis that it must match bit for bit, and the
 // cost of the sine and cosine that bound how fast any faithful analysis can be.
 

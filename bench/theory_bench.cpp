@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Spettro developers
 // The theory beside the plots: the harmonics window opened and refreshed on a million
 // harmonics, and each overlay switched on and off over the presets' drawings, painting included.
 
@@ -8,13 +10,13 @@
 #include <QEvent>
 #include <memory>
 
+#include "commands/plot_graphs.h"
 #include "engine/analysis_state.h"
 #include "engine/committed_analysis.h"
 #include "graphs/drawn_plot.h"
 #include "graphs/form2.h"
 #include "graphs/form3.h"
 #include "graphs/latest_analysis.h"
-#include "commands/plot_graphs.h"
 #include "platform/picturebox.h"
 
 namespace {

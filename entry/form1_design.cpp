@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Spettro developers
 #include "entry/form1_design.h"
 
 #include "platform/design_colours.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Spettro developers
 #pragma once
 
 // The input fields in the order that the commands examine them, with the words that their

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Spettro developers
 // The field check through its message seam: it refuses exactly the empty texts and the texts
 // holding a character outside the fifteen of a number, with one message that fits the refusal,
 // shown while FieldRejected is still 0; it accepts every other text without a message.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Spettro developers
 #pragma once
 
 // How the fuzz targets turn the fuzzer's bytes into a text of 16-bit characters, and back into

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Spettro developers
 // Number from text against the C library: the value of a text is strtod's value, in the C
 // locale, of the longest leading part that the number grammar accepts, and 0 when there is none,
 // bit for bit (signs of zeros and infinities included).

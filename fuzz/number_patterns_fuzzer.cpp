@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Spettro developers
 // The patterns "0.00", "0.00E+00" and "0.00000E+00": the text has the pattern's shape, starts
 // with "-" exactly for a negative value, and reads back through number from text within half a
 // unit of its last digit; a value that is not finite has its word.

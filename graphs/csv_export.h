@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Spettro developers
 #pragma once
 
 // The numbers of a drawing's analysis as CSV text: UTF-8, a header line, "," between cells,

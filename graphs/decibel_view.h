@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Spettro developers
 #pragma once
 
 // The spectrum's heights in decibels below its peak, and back: the mapping of the dB view of

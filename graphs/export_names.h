@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Spettro developers
 #pragma once
 
 // Where the file dialogs of the exports start: the user's documents folder, with a name that

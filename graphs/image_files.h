@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Spettro developers
 #pragma once
 
 // What "Salva immagine..." offers and what it makes of the user's choice: PNG holds the pixels

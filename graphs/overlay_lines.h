@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Spettro developers
 #pragma once
 
 // The overlays of a drawing as lines on Picture1's user scale, from the analysis that made the

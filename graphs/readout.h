@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Spettro developers
 #pragma once
 
 // The tool tip texts of the cursor read-out: plain functions, so that the wording can be checked

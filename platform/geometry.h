@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Spettro developers
 #pragma once
 
 // Design positions and sizes are given in twips (1/1440 inch); at the standard 96 dots per inch

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Spettro developers
 #pragma once
 
 // Conversions between numbers and texts that always read and write "." as the decimal

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright the Spettro developers
 # Sets up the machine, builds the benchmarks and runs them on two cores, the smallest machine
 # Spettro is meant for. Extra arguments go to Google Benchmark (e.g. --benchmark_filter=Narrow).
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright the Spettro developers
 # Builds the libFuzzer targets with clang and runs each one for a bounded time:
 #   bash scripts/fuzz.sh [seconds per target, 60 unless given]
 # A crash or a failed property stops the script with the input saved under build-fuzz/artifacts/.

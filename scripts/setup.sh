@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright the Spettro developers
 # Installs what building, testing and running Spettro need, from Debian's or Ubuntu's packages.
 set -euo pipefail
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright the Spettro developers
 # Sets up the machine, builds everything and runs the whole test suite headless: in the normal
 # build, then under AddressSanitizer and UndefinedBehaviorSanitizer, then the threaded suites
 # under ThreadSanitizer; then it builds the program alone, without anything the tests need, and

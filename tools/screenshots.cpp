@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Spettro developers
 // Makes the README's pictures: builds the parameter window as a user meets it, clicks through
 // the square-wave preset, harmonic 1, compute and graphs, opens the harmonics window with its
 // shortcut, and writes a picture of each window into the folder given on the command line.

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright the Spettro developers
 """Draws the program's icon, a rectangular pulse train over a time axis on a rounded tile.
 
 One drawing, laid out on a 32-unit grid, gives both the scalable spettro.svg and the PNGs of

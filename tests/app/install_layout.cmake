@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright the Spettro developers
 # Installs the build into a staging prefix inside the build tree and checks that a desktop finds
 # the program there: the entry names an executable and an icon that were installed, the icons
 # have the sizes of their folders (and a scalable one is there), the metainfo points at the entry

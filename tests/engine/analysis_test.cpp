@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Spettro developers
 // The analysis apart from the record, and its commit into it.
 
 #include <gtest/gtest.h>

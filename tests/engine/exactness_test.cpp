@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Spettro developers
 // The engine against the literal, term-by-term analysis: every bit it leaves must match.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Spettro developers
 // The harmonic sums that share sines and cosines, against the literal analysis: the same bits
 // whatever the memory and the threads, and one evaluation per distinct argument where the
 // memory allows.

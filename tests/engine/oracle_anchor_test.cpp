@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Spettro developers
 // Ties the literal analysis, which the exactness test trusts, to figures known by hand.
 
 #include <gtest/gtest.h>

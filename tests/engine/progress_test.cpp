@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Spettro developers
 // Progress and cancel of an analysis watched from another thread.
 
 #include <gtest/gtest.h>

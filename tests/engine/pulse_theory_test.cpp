@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Spettro developers
 #include "engine/pulse_theory.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Spettro developers
 // The estimate that decides whether an analysis runs behind a progress window, against the
 // pulse as the literal analysis samples it.
 

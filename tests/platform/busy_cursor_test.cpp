@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Spettro developers
 #include "platform/busy_cursor.h"
 
 #include <gtest/gtest.h>
