@@ -14,8 +14,8 @@ namespace {
 
 // What takes about half a second on two cores: the terms of the analysis, the samples of a period
 // (four arrays of N reals made, the pulse written and summed, the signal peak searched) and the
-// lines of a plot. The samples are counted at about twice their measured cost (ten million take
-// 0.2 s to 0.25 s), so that the largest N leaves the handler on slower machines too.
+// lines of a plot. Ten million samples take from 0.14 s on an idle machine to half a second on a
+// busy one; they are counted at the busy figure, so that the largest N leaves the handler.
 constexpr double kTermsInHalfASecond = 50e6;
 constexpr double kSamplesInHalfASecond = 10e6;
 constexpr double kLinesInHalfASecond = 3e6;
