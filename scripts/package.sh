@@ -11,20 +11,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+bash scripts/install_missing.sh build-essential debhelper dpkg-dev lintian
 as_root=()
 if [ "$(id -u)" -ne 0 ]; then as_root=(sudo); fi
-packages=(build-essential debhelper dpkg-dev lintian)
-missing=()
-for package in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$package")
-  fi
-done
-if [ "${#missing[@]}" -gt 0 ]; then
-  "${as_root[@]}" apt-get update
-  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \
-    "${missing[@]}"
-fi
 
 version="$(dpkg-parsechangelog -S Version)"
 work=build-deb

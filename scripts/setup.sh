@@ -13,19 +13,10 @@ packages=(
   desktop-file-utils appstream man-db python3 xvfb poppler-utils
 )
 
+bash "$(dirname "$0")/install_missing.sh" "${packages[@]}"
+
 as_root=()
 if [ "$(id -u)" -ne 0 ]; then as_root=(sudo); fi
-
-missing=()
-for package in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$package")
-  fi
-done
-if [ "${#missing[@]}" -gt 0 ]; then
-  "${as_root[@]}" apt-get update
-  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
-fi
 
 # The number conversions are tested under an Italian locale, where the decimal separator is ",".
 if ! locale -a 2>/dev/null | grep -qix 'it_IT.utf8'; then
