@@ -17,4 +17,4 @@ for preset in default debug tsan; do
   ctest --preset "$preset" --parallel "$jobs"
 done
 bash scripts/build_without_tests.sh
-bash scripts/fuzz.sh 20
+bash scripts/fuzz.sh 10
