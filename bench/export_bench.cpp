@@ -18,7 +18,7 @@
 #include "graphs/csv_export.h"
 #include "graphs/line_recorder.h"
 #include "graphs/plot_painting.h"
-#include "graphs/plot_steps.h"
+#include "graphs/plot_redraw.h"
 #include "graphs/vector_export.h"
 
 namespace {
@@ -55,13 +55,7 @@ graphs::DrawnPlot squareWave() {
 }
 
 graphs::LineRecorder recordedPlot(const graphs::DrawnPlot &plot) {
-  graphs::LineRecorder recorder(Qt::black);
-  recorder.setScale(0, 100, 100, 0);
-  const auto noTick = [](int32_t /*lines*/) {};
-  Module1::plot_steps::DrawFrame(recorder);
-  Module1::plot_steps::DrawSignal(recorder, plot, noTick);
-  Module1::plot_steps::DrawSpectrum(recorder, plot, noTick);
-  return recorder;
+  return graphs::recordedPlot(plot, Qt::black);
 }
 
 void RecordPlot(benchmark::State &state) {

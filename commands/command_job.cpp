@@ -29,11 +29,6 @@ int64_t CommandJob::lineCount() const {
 }
 
 JobOutcome CommandJob::run(JobProgress &progress) {
-  namespace steps = Module1::plot_steps;
-  if (m_canvas) {
-    m_canvas->setScale(0, 100, 100, 0);
-    steps::DrawFrame(*m_canvas);
-  }
   auto analysis = std::make_shared<Module1::CommittedAnalysis>(Module1::CommittedAnalysis{
       .Result = Module1::Analyse(m_input.parameters, &progress.analysis()),
       .FrequencyHz = m_input.frequencyHz,
@@ -47,8 +42,7 @@ JobOutcome CommandJob::run(JobProgress &progress) {
         Module1::SpectrumPeakOf(result.Spectrum, m_input.parameters.HarmonicCount);
     const graphs::DrawnPlot plot = outcome.plot();
     const auto tick = [&progress](int32_t lines) { progress.drew(lines); };
-    steps::DrawSignal(*m_canvas, plot, tick);
-    steps::DrawSpectrum(*m_canvas, plot, tick);
+    Module1::plot_steps::DrawPlot(*m_canvas, plot, tick);
     m_canvas->paintQueuedLines();
     outcome.drawing = std::move(m_canvas);
     m_canvas.reset();

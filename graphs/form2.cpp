@@ -26,11 +26,6 @@ QPointer<Form2> &theForm2() {
   return form;
 }
 
-template <typename Control>
-Control *child(const QWidget *window, const char *name) {
-  return static_cast<Control *>(platform::control(window, name));
-}
-
 }  // namespace
 
 Form2 &Form2::reference() {
@@ -51,10 +46,10 @@ Form2::Form2() {
 
   platform::makeControls(this, form2_design::Controls);
   platform::setFocusOrder(this, form2_design::FocusOrder);
-  m_picture1 = child<platform::PictureBox>(this, "Picture1");
-  m_picture2 = child<platform::PictureBox>(this, "Picture2");
-  m_option1 = child<platform::OptionButton>(this, "Option1");
-  m_option3 = child<platform::OptionButton>(this, "Option3");
+  m_picture1 = platform::control<platform::PictureBox>(this, "Picture1");
+  m_picture2 = platform::control<platform::PictureBox>(this, "Picture2");
+  m_option1 = platform::control<platform::OptionButton>(this, "Option1");
+  m_option3 = platform::control<platform::OptionButton>(this, "Option3");
 
   connect(m_picture1, &platform::PictureBox::mouseMoved, this, &Form2::Picture1_MouseMove);
 

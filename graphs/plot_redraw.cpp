@@ -12,28 +12,20 @@ namespace graphs {
 
 namespace {
 
-template <typename Surface>
-void drawWhole(Surface &surface, const DrawnPlot &plot) {
-  namespace steps = Module1::plot_steps;
-  const auto noTick = [](int32_t /*lines*/) {};
-  surface.setScale(0, 100, 100, 0);
-  steps::DrawFrame(surface);
-  steps::DrawSignal(surface, plot, noTick);
-  steps::DrawSpectrum(surface, plot, noTick);
-}
+const auto noTick = [](int32_t /*lines*/) {};
 
 }  // namespace
 
 platform::LineCanvas redrawnPlot(platform::PictureBox &picture, const DrawnPlot &plot) {
   platform::LineCanvas canvas = picture.blankCanvas(platform::LineRaster::shared());
-  drawWhole(canvas, plot);
+  Module1::plot_steps::DrawPlot(canvas, plot, noTick);
   canvas.paintQueuedLines();
   return canvas;
 }
 
 LineRecorder recordedPlot(const DrawnPlot &plot, QColor foreground) {
   LineRecorder recorder(foreground);
-  drawWhole(recorder, plot);
+  Module1::plot_steps::DrawPlot(recorder, plot, noTick);
   return recorder;
 }
 

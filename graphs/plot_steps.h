@@ -85,4 +85,13 @@ void DrawSpectrum(Surface &surface, const graphs::DrawnPlot &plot, Tick &&tick) 
   }
 }
 
+// The whole plot on the plots' scale, in the stated order: the frame, s(t), the spectrum.
+template <typename Surface, typename Tick>
+void DrawPlot(Surface &surface, const graphs::DrawnPlot &plot, Tick &&tick) {
+  surface.setScale(0, 100, 100, 0);
+  DrawFrame(surface);
+  DrawSignal(surface, plot, tick);
+  DrawSpectrum(surface, plot, tick);
+}
+
 }  // namespace Module1::plot_steps

@@ -104,11 +104,7 @@ class SquareWavePlot : public GraphWindowTest {
   void SetUp() override {
     ASSERT_TRUE(m_folder.isValid());
     m_plot = analyseAsDrawn(SquareWave);
-    m_recorder.setScale(0, 100, 100, 0);
-    const auto noTick = [](int32_t /*lines*/) {};
-    Module1::plot_steps::DrawFrame(m_recorder);
-    Module1::plot_steps::DrawSignal(m_recorder, m_plot, noTick);
-    Module1::plot_steps::DrawSpectrum(m_recorder, m_plot, noTick);
+    Module1::plot_steps::DrawPlot(m_recorder, m_plot, [](int32_t /*lines*/) {});
   }
 
   graphs::VectorPlot vectorPlot() const {
