@@ -15,11 +15,11 @@
 
 #include "engine/analysis.h"
 #include "engine/committed_analysis.h"
-#include "graphs/csv_export.h"
-#include "graphs/line_recorder.h"
-#include "graphs/plot_painting.h"
+#include "exports/csv_export.h"
+#include "exports/vector_export.h"
 #include "graphs/plot_redraw.h"
-#include "graphs/vector_export.h"
+#include "plot/line_recorder.h"
+#include "plot/plot_painting.h"
 
 namespace {
 
@@ -34,17 +34,17 @@ std::shared_ptr<const Module1::CommittedAnalysis> narrowPulses() {
 
 void SamplesCsv(benchmark::State &state) {
   const auto analysis = narrowPulses();
-  for (auto _ : state) benchmark::DoNotOptimize(graphs::samplesCsv(*analysis));
+  for (auto _ : state) benchmark::DoNotOptimize(exports::samplesCsv(*analysis));
 }
 
 void HarmonicsCsv(benchmark::State &state) {
   const auto analysis = narrowPulses();
-  const graphs::TheoryColumns theory = graphs::theoryColumnsOf(analysis->Result.Parameters);
-  for (auto _ : state) benchmark::DoNotOptimize(graphs::harmonicsCsv(*analysis, theory));
+  const exports::TheoryColumns theory = exports::theoryColumnsOf(analysis->Result.Parameters);
+  for (auto _ : state) benchmark::DoNotOptimize(exports::harmonicsCsv(*analysis, theory));
 }
 
 // The square-wave preset as a drawing keeps it.
-graphs::DrawnPlot squareWave() {
+plot::DrawnPlot squareWave() {
   auto analysis = std::make_shared<Module1::CommittedAnalysis>();
   analysis->Result = Module1::Analyse(
       {.Amplitude = 10, .DutyCycle = 0.5, .SampleCount = 10000, .HarmonicCount = 10});
@@ -54,18 +54,18 @@ graphs::DrawnPlot squareWave() {
           Module1::SpectrumPeakOf(analysis->Result.Spectrum, 10)};
 }
 
-graphs::LineRecorder recordedPlot(const graphs::DrawnPlot &plot) {
+plot::LineRecorder recordedPlot(const plot::DrawnPlot &plot) {
   return graphs::recordedPlot(plot, Qt::black);
 }
 
 void RecordPlot(benchmark::State &state) {
-  const graphs::DrawnPlot plot = squareWave();
+  const plot::DrawnPlot plot = squareWave();
   for (auto _ : state) benchmark::DoNotOptimize(recordedPlot(plot));
 }
 
 void SvgPlot(benchmark::State &state) {
-  const graphs::LineRecorder recorder = recordedPlot(squareWave());
-  const graphs::VectorPlot plot{recorder, QColor(255, 255, 192), QStringLiteral("Vmax = 10 V")};
+  const plot::LineRecorder recorder = recordedPlot(squareWave());
+  const plot::VectorPlot plot{recorder, QColor(255, 255, 192), QStringLiteral("Vmax = 10 V")};
   const QSize size(1001, 640);
   for (auto _ : state) {
     QBuffer file;
@@ -74,20 +74,20 @@ void SvgPlot(benchmark::State &state) {
     generator.setOutputDevice(&file);
     generator.setSize(size);
     QPainter painter(&generator);
-    graphs::paintPlot(painter, QRectF(QPointF(0, 0), QSizeF(size)), plot);
+    plot::paintPlot(painter, QRectF(QPointF(0, 0), QSizeF(size)), plot);
     painter.end();
     benchmark::DoNotOptimize(file.data());
   }
 }
 
 void PdfPlot(benchmark::State &state) {
-  const graphs::LineRecorder recorder = recordedPlot(squareWave());
-  const graphs::VectorPlot plot{recorder, QColor(255, 255, 192), QStringLiteral("Vmax = 10 V")};
+  const plot::LineRecorder recorder = recordedPlot(squareWave());
+  const plot::VectorPlot plot{recorder, QColor(255, 255, 192), QStringLiteral("Vmax = 10 V")};
   for (auto _ : state) {
     QBuffer file;
     file.open(QIODevice::WriteOnly);
     QPdfWriter writer(&file);
-    graphs::paintOnLandscapePage(writer, plot);
+    exports::paintOnLandscapePage(writer, plot);
     benchmark::DoNotOptimize(file.data());
   }
 }

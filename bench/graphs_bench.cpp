@@ -6,9 +6,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "commands/plot_graphs.h"
 #include "engine/analysis_state.h"
 #include "graphs/form2.h"
+#include "graphs/plot_graphs.h"
 #include "platform/picturebox.h"
 
 namespace {
@@ -52,11 +52,10 @@ void SwitchDecibelView(benchmark::State &state, Preset preset) {
   bool decibels = false;
   for (auto _ : state) {
     decibels = !decibels;
-    form.setSpectrumScale(decibels ? graphs::SpectrumScale::Decibels
-                                   : graphs::SpectrumScale::Linear);
+    form.setSpectrumScale(decibels ? plot::SpectrumScale::Decibels : plot::SpectrumScale::Linear);
     benchmark::DoNotOptimize(form.Picture1().grab());
   }
-  form.setSpectrumScale(graphs::SpectrumScale::Linear);
+  form.setSpectrumScale(plot::SpectrumScale::Linear);
 }
 
 void ReadOutMove(benchmark::State &state, float y) {

@@ -10,14 +10,14 @@
 #include <QEvent>
 #include <memory>
 
-#include "commands/plot_graphs.h"
 #include "engine/analysis_state.h"
 #include "engine/committed_analysis.h"
-#include "graphs/drawn_plot.h"
 #include "graphs/form2.h"
-#include "graphs/form3.h"
-#include "graphs/latest_analysis.h"
+#include "graphs/plot_graphs.h"
+#include "harmonics/form3.h"
+#include "harmonics/latest_analysis.h"
 #include "platform/picturebox.h"
+#include "plot/drawn_plot.h"
 
 namespace {
 
@@ -57,28 +57,28 @@ void CloseHarmonicsWindow() {
 }
 
 void HarmonicsWindowOpen(benchmark::State &state) {
-  graphs::setLatestAnalysis(Committed(kMillionHarmonics));
+  harmonics::setLatestAnalysis(Committed(kMillionHarmonics));
   for (auto _ : state) {
-    graphs::showHarmonicsWindow();
+    harmonics::showHarmonicsWindow();
     // A grab paints what the window shows, as its first exposure does.
     benchmark::DoNotOptimize(Form3::reference().grab());
     state.PauseTiming();
     CloseHarmonicsWindow();
     state.ResumeTiming();
   }
-  graphs::setLatestAnalysis(nullptr);
+  harmonics::setLatestAnalysis(nullptr);
 }
 
 void HarmonicsWindowRefresh(benchmark::State &state) {
   const Module1::SharedAnalysis analysis = Committed(kMillionHarmonics);
-  graphs::setLatestAnalysis(analysis);
-  graphs::showHarmonicsWindow();
+  harmonics::setLatestAnalysis(analysis);
+  harmonics::showHarmonicsWindow();
   for (auto _ : state) {
-    graphs::setLatestAnalysis(analysis);
+    harmonics::setLatestAnalysis(analysis);
     benchmark::DoNotOptimize(Form3::reference().grab());
   }
   CloseHarmonicsWindow();
-  graphs::setLatestAnalysis(nullptr);
+  harmonics::setLatestAnalysis(nullptr);
 }
 
 QAction &OverlayAction(const QString &text) {
@@ -94,8 +94,8 @@ void OverlayOn(benchmark::State &state, Pulses pulses, const char *item) {
   Form2 &form = Form2::reference();
   form.Picture1().setPicture(form.Picture2().picture());
   Module1::PlotGraphs();
-  const graphs::DrawnPlot plot{analysis, Module1::AnalysisState.SignalPeak,
-                               Module1::AnalysisState.SpectrumPeak};
+  const plot::DrawnPlot plot{analysis, Module1::AnalysisState.SignalPeak,
+                             Module1::AnalysisState.SpectrumPeak};
   QAction &overlay = OverlayAction(QString::fromUtf8(item));
   form.Picture1().grab();
   for (auto _ : state) {

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "engine/analysis.h"
-#include "graphs/plot_steps.h"
+#include "plot/plot_steps.h"
 
 namespace commands {
 
@@ -40,7 +40,7 @@ JobOutcome CommandJob::run(JobProgress &progress) {
   if (m_canvas) {
     outcome.spectrumPeak =
         Module1::SpectrumPeakOf(result.Spectrum, m_input.parameters.HarmonicCount);
-    const graphs::DrawnPlot plot = outcome.plot();
+    const plot::DrawnPlot plot = outcome.plot();
     const auto tick = [&progress](int32_t lines) { progress.drew(lines); };
     Module1::plot_steps::DrawPlot(*m_canvas, plot, tick);
     m_canvas->paintQueuedLines();

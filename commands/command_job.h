@@ -8,8 +8,8 @@
 #include "commands/job_progress.h"
 #include "commands/work_estimate.h"
 #include "engine/analysis_limits.h"
-#include "graphs/drawn_plot.h"
 #include "platform/linecanvas.h"
+#include "plot/drawn_plot.h"
 
 namespace commands {
 
@@ -27,7 +27,7 @@ struct JobOutcome {
   double spectrumPeak = 0;                      // the graphs command's only
   std::optional<platform::LineCanvas> drawing;  // the graphs command's only
 
-  graphs::DrawnPlot plot() const { return {analysis, signalPeak, spectrumPeak}; }
+  plot::DrawnPlot plot() const { return {analysis, signalPeak, spectrumPeak}; }
 };
 
 // A command's work, from its entries to everything it will show: the analysis, and for the

@@ -6,7 +6,7 @@
 
 #include "engine/analysis.h"
 #include "engine/whole_number.h"
-#include "graphs/plot_steps.h"
+#include "plot/plot_steps.h"
 
 namespace commands {
 

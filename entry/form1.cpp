@@ -22,8 +22,9 @@
 #include "entry/parameter_fields.h"
 #include "entry/presets.h"
 #include "graphs/form2.h"
-#include "graphs/harmonics_window_action.h"
-#include "graphs/help_action.h"
+#include "harmonics/harmonics_window_action.h"
+#include "harmonics/latest_analysis.h"
+#include "help/help_action.h"
 #include "platform/appearance.h"
 #include "platform/design_colours.h"
 #include "platform/design_table.h"
@@ -89,8 +90,8 @@ Form1::Form1(QWidget *parent) : QWidget(parent) {
   connect(m_option2, &platform::OptionButton::mouseUp, this, &Form1::Option2_MouseUp);
 
   // The background's menu; the fields keep their own text menus.
-  graphs::addHarmonicsWindowAction(*this);
-  graphs::addHelpAction(*this);
+  harmonics::addHarmonicsWindowAction(*this);
+  help::addHelpAction(*this);
   setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
@@ -179,13 +180,13 @@ void Form1::commit(commands::JobOutcome &&outcome, const EnteredValues &values, 
     m_label3->setText(platform::scientificText(AnalysisState.DcComponent));
     m_label9->setText(
         platform::scientificText(AnalysisState.Spectrum(AnalysisState.HarmonicIndex)));
-    commands::CommitToHarmonicsWindow(outcome);
+    harmonics::setLatestAnalysis(outcome.analysis);
     return;
   }
   commands::CommitToRecord(outcome, std::nullopt);
-  commands::CommitToHarmonicsWindow(outcome);
+  harmonics::setLatestAnalysis(outcome.analysis);
   form->Picture1().setPicture(form->Picture2().picture());
-  commands::CommitDrawing(*form, std::move(outcome));
+  form->showDrawing(std::move(*outcome.drawing), outcome.plot());
 }
 
 void Form1::fill(std::span<const entry::PresetText> preset) {

@@ -7,7 +7,6 @@
 
 #include "engine/analysis_state.h"
 #include "graphs/form2_design.h"
-#include "graphs/plot_geometry.h"
 #include "graphs/plot_keyboard.h"
 #include "graphs/plot_menu.h"
 #include "graphs/plot_overlays.h"
@@ -17,6 +16,7 @@
 #include "platform/optionbutton.h"
 #include "platform/picturebox.h"
 #include "platform/program_icon.h"
+#include "plot/plot_geometry.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ Form2::Form2() {
   graphs::addPlotMenu(*this, *m_overlays);
 }
 
-void Form2::showDrawing(platform::LineCanvas &&drawing, graphs::DrawnPlot plot) {
+void Form2::showDrawing(platform::LineCanvas &&drawing, plot::DrawnPlot plot) {
   show();
   // A window already open comes forward, as the user asked to see it.
   activateWindow();
@@ -69,7 +69,7 @@ void Form2::showDrawing(platform::LineCanvas &&drawing, graphs::DrawnPlot plot) 
 
 Form2::~Form2() = default;
 
-void Form2::setDrawnPlot(graphs::DrawnPlot plot) {
+void Form2::setDrawnPlot(plot::DrawnPlot plot) {
   if (plot.analysis && plot.Scale != m_spectrumScale) {
     plot.Scale = m_spectrumScale;
     m_picture1->setDrawing(graphs::redrawnPlot(*m_picture1, plot));
@@ -79,7 +79,7 @@ void Form2::setDrawnPlot(graphs::DrawnPlot plot) {
   m_keyboard->setDrawnPlot(std::move(plot));
 }
 
-void Form2::setSpectrumScale(graphs::SpectrumScale scale) {
+void Form2::setSpectrumScale(plot::SpectrumScale scale) {
   m_spectrumScale = scale;
   if (m_drawnPlot) setDrawnPlot(*m_drawnPlot);
 }
@@ -102,8 +102,8 @@ void Form2::Picture1_MouseMove(float x, float y) {
   if (!state.Samples.exists()) return;
   // The peak is searched after the abscissa is read and before the ordinate.
   const auto geometry = [&state, scale = m_spectrumScale] {
-    return graphs::PlotGeometry(state.PeriodCount, state.FrequencyHz, state.HarmonicCount,
-                                state.SignalPeak, state.SpectrumPeak, scale);
+    return plot::PlotGeometry(state.PeriodCount, state.FrequencyHz, state.HarmonicCount,
+                              state.SignalPeak, state.SpectrumPeak, scale);
   };
   if (m_option1->isChecked()) {
     const double t = geometry().timeAt(x);
@@ -114,7 +114,7 @@ void Form2::Picture1_MouseMove(float x, float y) {
     const double f = geometry().frequencyAt(x);
     Module1::FindSpectrumPeak();
     const double volts = geometry().modulusAt(y);
-    m_picture1->setToolTipText(m_spectrumScale == graphs::SpectrumScale::Linear
+    m_picture1->setToolTipText(m_spectrumScale == plot::SpectrumScale::Linear
                                    ? readout::spectrumText(f, volts)
                                    : readout::decibelSpectrumText(f, volts));
   }

@@ -6,8 +6,8 @@
 #include <memory>
 #include <optional>
 
-#include "graphs/drawn_plot.h"
 #include "platform/linecanvas.h"
+#include "plot/drawn_plot.h"
 
 namespace platform {
 class OptionButton;
@@ -36,13 +36,13 @@ class Form2 final : public QWidget {
   Q_DISABLE_COPY_MOVE(Form2)
 
   // What Picture1's drawing was made from, which the overlays switched on are drawn from.
-  void setDrawnPlot(graphs::DrawnPlot plot);
+  void setDrawnPlot(plot::DrawnPlot plot);
   // Nothing before the first drawing.
-  const std::optional<graphs::DrawnPlot> &drawnPlot() const { return m_drawnPlot; }
+  const std::optional<plot::DrawnPlot> &drawnPlot() const { return m_drawnPlot; }
   // The lower half's scale chosen by the user, for the life of the window: the drawing shown
   // and every later one are drawn again at it when made at the other.
-  void setSpectrumScale(graphs::SpectrumScale scale);
-  graphs::SpectrumScale spectrumScale() const { return m_spectrumScale; }
+  void setSpectrumScale(plot::SpectrumScale scale);
+  plot::SpectrumScale spectrumScale() const { return m_spectrumScale; }
 
   platform::PictureBox &Picture1() const { return *m_picture1; }
   platform::PictureBox &Picture2() const { return *m_picture2; }
@@ -51,7 +51,7 @@ class Form2 final : public QWidget {
 
   // Shows the window, brought forward, with drawing in Picture1 in place of what it held; plot
   // is what it was made from.
-  void showDrawing(platform::LineCanvas &&drawing, graphs::DrawnPlot plot);
+  void showDrawing(platform::LineCanvas &&drawing, plot::DrawnPlot plot);
 
  private:
   Form2();
@@ -65,6 +65,6 @@ class Form2 final : public QWidget {
   platform::OptionButton *m_option3 = nullptr;
   std::unique_ptr<graphs::PlotOverlays> m_overlays;
   std::unique_ptr<graphs::PlotKeyboard> m_keyboard;  // goes before the overlays it marks
-  std::optional<graphs::DrawnPlot> m_drawnPlot;
-  graphs::SpectrumScale m_spectrumScale = graphs::SpectrumScale::Linear;
+  std::optional<plot::DrawnPlot> m_drawnPlot;
+  plot::SpectrumScale m_spectrumScale = plot::SpectrumScale::Linear;
 };

@@ -12,7 +12,7 @@ namespace graphs {
 
 namespace {
 
-int32_t lastPointOf(const DrawnPlot &plot) {
+int32_t lastPointOf(const plot::DrawnPlot &plot) {
   const int32_t periods = Module1::ToWhole(plot.analysis->PeriodCount);
   if (periods < 1) return -1;
   return static_cast<int32_t>(std::min<int64_t>(
@@ -21,7 +21,7 @@ int32_t lastPointOf(const DrawnPlot &plot) {
 
 }  // namespace
 
-KeyboardCursor::KeyboardCursor(DrawnPlot plot)
+KeyboardCursor::KeyboardCursor(plot::DrawnPlot plot)
     : m_plot(std::move(plot)),
       m_lastLine(std::max(Module1::ToWhole(m_plot.analysis->Result.Parameters.HarmonicCount), 0)),
       m_lastPoint(lastPointOf(m_plot)),
@@ -47,8 +47,9 @@ QString KeyboardCursor::text() const {
   if (m_graph == CursorGraph::Spectrum) {
     const double kilohertz = m_line * analysis.FrequencyHz / 1000;
     const double volts = m_line == 0 ? result.DcComponent : result.Spectrum(m_line);
-    return m_plot.Scale == SpectrumScale::Decibels ? readout::decibelSpectrumText(kilohertz, volts)
-                                                   : readout::spectrumText(kilohertz, volts);
+    return m_plot.Scale == plot::SpectrumScale::Decibels
+               ? readout::decibelSpectrumText(kilohertz, volts)
+               : readout::spectrumText(kilohertz, volts);
   }
   const int32_t n = result.Parameters.SampleCount;
   const double microseconds = m_point * 1000000.0 / (n * analysis.FrequencyHz);
@@ -57,7 +58,7 @@ QString KeyboardCursor::text() const {
 }
 
 QPointF KeyboardCursor::point() const {
-  const PlotGeometry geometry = m_plot.geometry();
+  const plot::PlotGeometry geometry = m_plot.geometry();
   const Module1::AnalysisResult &result = m_plot.analysis->Result;
   if (m_graph == CursorGraph::Spectrum) {
     if (m_line == 0) return {0, geometry.dcBarY(result.DcComponent)};
@@ -68,7 +69,7 @@ QPointF KeyboardCursor::point() const {
   const int32_t period = m_point == m_lastPoint ? m_point / n - 1 : m_point / n;
   const int32_t sample = m_point - period * n;
   const double width = geometry.periodWidth();
-  return {PlotGeometry::sampleX(width * period, width, sample, n),
+  return {plot::PlotGeometry::sampleX(width * period, width, sample, n),
           geometry.signalY(result.Samples(sample))};
 }
 

@@ -6,7 +6,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "graphs/drawn_plot.h"
+#include "plot/drawn_plot.h"
 
 namespace graphs {
 
@@ -18,7 +18,7 @@ enum class CursorGraph { Signal, Spectrum };
 // P × N; each graph keeps its own place while the other is chosen.
 class KeyboardCursor {
  public:
-  explicit KeyboardCursor(DrawnPlot plot);
+  explicit KeyboardCursor(plot::DrawnPlot plot);
 
   CursorGraph graph() const { return m_graph; }
   int32_t index() const { return m_graph == CursorGraph::Signal ? m_point : m_line; }
@@ -41,7 +41,7 @@ class KeyboardCursor {
   int32_t &current() { return m_graph == CursorGraph::Signal ? m_point : m_line; }
   int32_t last() const { return m_graph == CursorGraph::Signal ? m_lastPoint : m_lastLine; }
 
-  DrawnPlot m_plot;
+  plot::DrawnPlot m_plot;
   int32_t m_lastLine;
   int32_t m_lastPoint;
   CursorGraph m_graph;

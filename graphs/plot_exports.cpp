@@ -8,16 +8,16 @@
 #include <QPalette>
 #include <QPointer>
 
-#include "graphs/csv_export.h"
-#include "graphs/export_names.h"
+#include "exports/csv_export.h"
+#include "exports/export_names.h"
+#include "exports/image_files.h"
+#include "exports/save_dialog.h"
+#include "exports/vector_export.h"
 #include "graphs/form2.h"
-#include "graphs/image_files.h"
-#include "graphs/plot_painting.h"
 #include "graphs/plot_redraw.h"
-#include "graphs/save_dialog.h"
-#include "graphs/vector_export.h"
 #include "platform/file_writing.h"
 #include "platform/picturebox.h"
+#include "plot/plot_painting.h"
 
 namespace graphs {
 
@@ -27,7 +27,7 @@ QImage shownImage(platform::PictureBox &picture) {
   return picture.grab(picture.contentsRect()).toImage();
 }
 
-const Module1::AnalysisParameters &parametersOf(const DrawnPlot &plot) {
+const Module1::AnalysisParameters &parametersOf(const plot::DrawnPlot &plot) {
   return plot.analysis->Result.Parameters;
 }
 
@@ -35,17 +35,17 @@ const Module1::AnalysisParameters &parametersOf(const DrawnPlot &plot) {
 using CsvContent = QByteArray (*)(const Module1::CommittedAnalysis &analysis);
 
 QByteArray harmonicsContent(const Module1::CommittedAnalysis &analysis) {
-  return harmonicsCsv(analysis, theoryColumnsOf(analysis.Result.Parameters));
+  return exports::harmonicsCsv(analysis, exports::theoryColumnsOf(analysis.Result.Parameters));
 }
 
-void exportCsv(Form2 &form, const QString &caption, ExportFile file, CsvContent content) {
+void exportCsv(Form2 &form, const QString &caption, exports::ExportFile file, CsvContent content) {
   if (!form.drawnPlot()) return;
   const Module1::SharedAnalysis analysis = form.drawnPlot()->analysis;
   // The dialog's event loop may see the window closed.
   const QPointer<Form2> owner(&form);
-  const SaveChoice choice =
-      saveFileChooser()(&form, caption, exportFilePath(file, analysis->Result.Parameters),
-                        QStringLiteral("File CSV (*.csv)"));
+  const exports::SaveChoice choice = exports::saveFileChooser()(
+      &form, caption, exports::exportFilePath(file, analysis->Result.Parameters),
+      QStringLiteral("File CSV (*.csv)"));
   if (choice.path.isEmpty()) return;
   QString path = choice.path;
   if (!path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive)) path += QLatin1String(".csv");
@@ -61,7 +61,7 @@ void copyPlotImage(Form2 &form) {
 
 void savePlotImage(Form2 &form) {
   if (!form.drawnPlot()) return;
-  const DrawnPlot plot = *form.drawnPlot();
+  const plot::DrawnPlot plot = *form.drawnPlot();
   platform::PictureBox &picture = form.Picture1();
   // What the user asked to save is what was shown when asked.
   const QImage shown = shownImage(picture);
@@ -69,41 +69,46 @@ void savePlotImage(Form2 &form) {
   const QColor foreground = picture.palette().color(QPalette::WindowText);
   const QColor background = picture.palette().color(QPalette::Window);
   const QPointer<Form2> owner(&form);
-  const SaveChoice choice = saveFileChooser()(
+  const exports::SaveChoice choice = exports::saveFileChooser()(
       &form, QStringLiteral("Salva immagine"),
-      exportFilePath(ExportFile::PngImage, parametersOf(plot)), imageFileFilters());
+      exports::exportFilePath(exports::ExportFile::PngImage, parametersOf(plot)),
+      exports::imageFileFilters());
   if (choice.path.isEmpty()) return;
-  const ChosenImageFile file = chooseImageFile(choice.path, choice.selectedFilter);
-  if (file.format == ExportFile::PngImage) {
-    savePng(file.path, shown, owner.data());
+  const exports::ChosenImageFile file =
+      exports::chooseImageFile(choice.path, choice.selectedFilter);
+  if (file.format == exports::ExportFile::PngImage) {
+    exports::savePng(file.path, shown, owner.data());
     return;
   }
-  const LineRecorder lines = recordedPlot(plot, foreground);
-  const VectorPlot vectors{lines, background, plotCaption(plot), form.Picture1().overlays()};
-  if (file.format == ExportFile::SvgImage) {
-    saveSvg(file.path, vectors, area, owner.data());
+  const plot::LineRecorder lines = recordedPlot(plot, foreground);
+  const plot::VectorPlot vectors{lines, background, plot::plotCaption(plot),
+                                 form.Picture1().overlays()};
+  if (file.format == exports::ExportFile::SvgImage) {
+    exports::saveSvg(file.path, vectors, area, owner.data());
   } else {
-    savePdf(file.path, vectors, owner.data());
+    exports::savePdf(file.path, vectors, owner.data());
   }
 }
 
 void exportHarmonicsCsv(Form2 &form) {
-  exportCsv(form, QStringLiteral("Esporta armoniche CSV"), ExportFile::HarmonicsCsv,
+  exportCsv(form, QStringLiteral("Esporta armoniche CSV"), exports::ExportFile::HarmonicsCsv,
             harmonicsContent);
 }
 
 void exportSamplesCsv(Form2 &form) {
-  exportCsv(form, QStringLiteral("Esporta campioni CSV"), ExportFile::SamplesCsv, samplesCsv);
+  exportCsv(form, QStringLiteral("Esporta campioni CSV"), exports::ExportFile::SamplesCsv,
+            exports::samplesCsv);
 }
 
 void printPlotPage(Form2 &form) {
   if (!form.drawnPlot()) return;
-  const DrawnPlot &plot = *form.drawnPlot();
+  const plot::DrawnPlot &plot = *form.drawnPlot();
   const platform::PictureBox &picture = form.Picture1();
-  const LineRecorder lines = recordedPlot(plot, picture.palette().color(QPalette::WindowText));
-  printPlot(
-      {lines, picture.palette().color(QPalette::Window), plotCaption(plot), picture.overlays()},
-      &form);
+  const plot::LineRecorder lines =
+      recordedPlot(plot, picture.palette().color(QPalette::WindowText));
+  exports::printPlot({lines, picture.palette().color(QPalette::Window), plot::plotCaption(plot),
+                      picture.overlays()},
+                     &form);
 }
 
 }  // namespace graphs

@@ -34,7 +34,7 @@ PlotKeyboard::PlotKeyboard(platform::PictureBox &picture, platform::OptionButton
   m_picture.installEventFilter(this);
 }
 
-void PlotKeyboard::setDrawnPlot(DrawnPlot plot) {
+void PlotKeyboard::setDrawnPlot(plot::DrawnPlot plot) {
   if (plot.analysis) {
     m_cursor.emplace(std::move(plot));
   } else {

@@ -6,8 +6,8 @@
 #include <QObject>
 #include <optional>
 
-#include "graphs/drawn_plot.h"
 #include "graphs/keyboard_cursor.h"
+#include "plot/drawn_plot.h"
 
 namespace platform {
 class OptionButton;
@@ -37,7 +37,7 @@ class PlotKeyboard final : public QObject {
   Q_DISABLE_COPY_MOVE(PlotKeyboard)
 
   // The drawing now in the plot area: the cursor starts on it anew, unused and unmarked.
-  void setDrawnPlot(DrawnPlot plot);
+  void setDrawnPlot(plot::DrawnPlot plot);
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;

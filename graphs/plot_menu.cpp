@@ -6,10 +6,10 @@
 #include <QKeySequence>
 
 #include "graphs/form2.h"
-#include "graphs/harmonics_window_action.h"
-#include "graphs/help_action.h"
 #include "graphs/plot_exports.h"
 #include "graphs/plot_overlays.h"
+#include "harmonics/harmonics_window_action.h"
+#include "help/help_action.h"
 #include "platform/picturebox.h"
 
 namespace graphs {
@@ -38,7 +38,7 @@ QAction *addSeparator(QWidget &window) {
 }  // namespace
 
 void addPlotMenu(Form2 &window, PlotOverlays &overlays) {
-  QAction *table = addHarmonicsWindowAction(window);
+  QAction *table = harmonics::addHarmonicsWindowAction(window);
   QAction *envelope = addSwitch(window, QStringLiteral("Inviluppo teorico"), Qt::CTRL | Qt::Key_E);
   QObject::connect(envelope, &QAction::toggled, &window,
                    [&overlays](bool shown) { overlays.setEnvelopeShown(shown); });
@@ -48,7 +48,7 @@ void addPlotMenu(Form2 &window, PlotOverlays &overlays) {
                    [&overlays](bool shown) { overlays.setReconstructionShown(shown); });
   QAction *decibels = addSwitch(window, QStringLiteral("Scala in dB"), Qt::CTRL | Qt::Key_L);
   QObject::connect(decibels, &QAction::toggled, &window, [&window](bool shown) {
-    window.setSpectrumScale(shown ? SpectrumScale::Decibels : SpectrumScale::Linear);
+    window.setSpectrumScale(shown ? plot::SpectrumScale::Decibels : plot::SpectrumScale::Linear);
   });
 
   struct Export {
@@ -72,7 +72,7 @@ void addPlotMenu(Form2 &window, PlotOverlays &overlays) {
     items.append(action);
   }
   items.append(addSeparator(window));
-  items.append(addHelpAction(window));
+  items.append(help::addHelpAction(window));
 
   platform::PictureBox &picture = window.Picture1();
   picture.addActions(items);

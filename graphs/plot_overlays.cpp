@@ -4,14 +4,14 @@
 
 #include <utility>
 
-#include "graphs/overlay_lines.h"
 #include "platform/picturebox.h"
+#include "plot/overlay_lines.h"
 
 namespace graphs {
 
 PlotOverlays::PlotOverlays(platform::PictureBox &picture) : m_picture(picture) {}
 
-void PlotOverlays::setDrawnPlot(DrawnPlot plot) {
+void PlotOverlays::setDrawnPlot(plot::DrawnPlot plot) {
   m_plot = std::move(plot);
   m_envelope.lines.reset();
   m_reconstruction.lines.reset();
@@ -43,8 +43,8 @@ void PlotOverlays::lay() {
   std::vector<platform::OverlayLine> lines;
   if (m_plot && m_plot->analysis) {
     const int width = m_picture.deviceAreaWidth();
-    fill(m_envelope, envelopeLines, width);
-    fill(m_reconstruction, reconstructionLines, width);
+    fill(m_envelope, plot::envelopeLines, width);
+    fill(m_reconstruction, plot::reconstructionLines, width);
     for (const Layer *layer : {&m_envelope, &m_reconstruction}) {
       if (layer->shown) lines.insert(lines.end(), layer->lines->begin(), layer->lines->end());
     }

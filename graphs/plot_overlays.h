@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "graphs/drawn_plot.h"
 #include "platform/overlay_line.h"
+#include "plot/drawn_plot.h"
 
 namespace platform {
 class PictureBox;
@@ -25,7 +25,7 @@ class PlotOverlays final {
   Q_DISABLE_COPY_MOVE(PlotOverlays)
 
   // The drawing now in the picture, which the overlays switched on follow.
-  void setDrawnPlot(DrawnPlot plot);
+  void setDrawnPlot(plot::DrawnPlot plot);
   void setEnvelopeShown(bool shown);
   void setReconstructionShown(bool shown);
   // A line laid over the others, such as the keyboard cursor's marker; none lays only them.
@@ -38,13 +38,13 @@ class PlotOverlays final {
     std::optional<std::vector<platform::OverlayLine>> lines;
     int madeForWidth = 0;
   };
-  using LineMaker = std::vector<platform::OverlayLine> (*)(const DrawnPlot &, int);
+  using LineMaker = std::vector<platform::OverlayLine> (*)(const plot::DrawnPlot &, int);
 
   void fill(Layer &layer, LineMaker make, int deviceWidth);
   void lay();
 
   platform::PictureBox &m_picture;
-  std::optional<DrawnPlot> m_plot;
+  std::optional<plot::DrawnPlot> m_plot;
   Layer m_envelope;
   Layer m_reconstruction;
   std::optional<platform::OverlayLine> m_marker;

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "graphs/plot_steps.h"
 #include "platform/lineraster.h"
 #include "platform/picturebox.h"
+#include "plot/plot_steps.h"
 
 namespace graphs {
 
@@ -16,15 +16,15 @@ const auto noTick = [](int32_t /*lines*/) {};
 
 }  // namespace
 
-platform::LineCanvas redrawnPlot(platform::PictureBox &picture, const DrawnPlot &plot) {
+platform::LineCanvas redrawnPlot(platform::PictureBox &picture, const plot::DrawnPlot &plot) {
   platform::LineCanvas canvas = picture.blankCanvas(platform::LineRaster::shared());
   Module1::plot_steps::DrawPlot(canvas, plot, noTick);
   canvas.paintQueuedLines();
   return canvas;
 }
 
-LineRecorder recordedPlot(const DrawnPlot &plot, QColor foreground) {
-  LineRecorder recorder(foreground);
+plot::LineRecorder recordedPlot(const plot::DrawnPlot &plot, QColor foreground) {
+  plot::LineRecorder recorder(foreground);
   Module1::plot_steps::DrawPlot(recorder, plot, noTick);
   return recorder;
 }

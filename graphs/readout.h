@@ -3,7 +3,7 @@
 #pragma once
 
 // The tool tip texts of the cursor read-out: plain functions, so that the wording can be checked
-// without a window. The values come from the plot's mapping (PlotGeometry).
+// without a window. The values come from the plot's mapping (plot::PlotGeometry).
 
 #include <QString>
 

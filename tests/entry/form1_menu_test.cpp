@@ -8,7 +8,7 @@
 
 #include "context_menu.h"
 #include "form1_fixture.h"
-#include "graphs/form3.h"
+#include "harmonics/form3.h"
 #include "message_box_recorder.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <functional>
 
 #include "form1_fixture.h"
-#include "graphs/form3.h"
-#include "graphs/help_window.h"
+#include "harmonics/form3.h"
+#include "help/help_window.h"
 #include "help_page.h"
 
 namespace {

@@ -7,11 +7,11 @@
 #include "engine/analysis_state.h"
 #include "engine/committed_analysis.h"
 #include "graph_window.h"
-#include "graphs/drawn_plot.h"
+#include "plot/drawn_plot.h"
 
 // The parameters analysed and their peaks found in AnalysisState, as the graphs command leaves
 // them, and the same analysis as a drawing keeps it.
-inline graphs::DrawnPlot analyseAsDrawn(const PulseParameters &p) {
+inline plot::DrawnPlot analyseAsDrawn(const PulseParameters &p) {
   storeParameters(p);
   Module1::ComputeSpectrum();
   Module1::FindSpectrumPeak();

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright the Spettro developers
-#include "graphs/csv_export.h"
+#include "exports/csv_export.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +60,7 @@ void expectEmpty(const QByteArray &cell, const char *column, qsizetype row) {
 double exactStandIn(int32_t k) { return 1.0 / (3 * k); }
 double theoryStandIn(int32_t k) { return -k / 7.0; }
 
-const graphs::TheoryColumns standIns{5001, exactStandIn, theoryStandIn};
+const exports::TheoryColumns standIns{5001, exactStandIn, theoryStandIn};
 
 struct CsvCase {
   const char *name;
@@ -100,9 +100,9 @@ class CsvExport : public GraphWindowTest, public testing::WithParamInterface<Csv
 };
 
 TEST_P(CsvExport, SamplesReadBackBitForBit) {
-  const graphs::DrawnPlot plot = analyseAsDrawn(GetParam().parameters);
+  const plot::DrawnPlot plot = analyseAsDrawn(GetParam().parameters);
   const Module1::CommittedAnalysis &analysis = *plot.analysis;
-  const auto rows = rowsOf(written([&] { return graphs::samplesCsv(analysis); }), "i,t_s,s_V");
+  const auto rows = rowsOf(written([&] { return exports::samplesCsv(analysis); }), "i,t_s,s_V");
   const int32_t n = analysis.Result.Parameters.SampleCount;
   ASSERT_EQ(rows.size(), n + 1);
   for (int32_t i = 0; i <= n; ++i) {
@@ -114,10 +114,10 @@ TEST_P(CsvExport, SamplesReadBackBitForBit) {
 }
 
 TEST_P(CsvExport, HarmonicsReadBackBitForBit) {
-  const graphs::DrawnPlot plot = analyseAsDrawn(GetParam().parameters);
+  const plot::DrawnPlot plot = analyseAsDrawn(GetParam().parameters);
   const Module1::CommittedAnalysis &analysis = *plot.analysis;
   const Module1::AnalysisResult &result = analysis.Result;
-  const auto rows = rowsOf(written([&] { return graphs::harmonicsCsv(analysis, standIns); }),
+  const auto rows = rowsOf(written([&] { return exports::harmonicsCsv(analysis, standIns); }),
                            "k,f_Hz,a_k,b_k,modulo,somme_esatte,teoria_continua");
   const int32_t h = Module1::ToWhole(result.Parameters.HarmonicCount);
   ASSERT_EQ(rows.size(), h + 1);
@@ -146,9 +146,9 @@ INSTANTIATE_TEST_SUITE_P(Presets, CsvExport, testing::ValuesIn(csvCases),
                          [](const auto &row) { return std::string(row.param.name); });
 
 TEST_F(GraphWindowTest, ASignalOfNoFrequencyHasNoTimes) {
-  const graphs::DrawnPlot plot =
+  const plot::DrawnPlot plot =
       analyseAsDrawn(with(SquareWave, [](PulseParameters &p) { p.frequencyHz = 0; }));
-  const auto rows = rowsOf(graphs::samplesCsv(*plot.analysis), "i,t_s,s_V");
+  const auto rows = rowsOf(exports::samplesCsv(*plot.analysis), "i,t_s,s_V");
   ASSERT_EQ(rows.size(), 10001);
   for (qsizetype i = 0; i < rows.size(); ++i) {
     ASSERT_EQ(rows[i].size(), 3);
@@ -158,9 +158,9 @@ TEST_F(GraphWindowTest, ASignalOfNoFrequencyHasNoTimes) {
 }
 
 TEST_F(GraphWindowTest, NoHarmonicsLeaveTheDcRowAlone) {
-  const graphs::DrawnPlot plot =
+  const plot::DrawnPlot plot =
       analyseAsDrawn(with(SquareWave, [](PulseParameters &p) { p.harmonicCount = 0.4; }));
-  const auto rows = rowsOf(graphs::harmonicsCsv(*plot.analysis, standIns),
+  const auto rows = rowsOf(exports::harmonicsCsv(*plot.analysis, standIns),
                            "k,f_Hz,a_k,b_k,modulo,somme_esatte,teoria_continua");
   ASSERT_EQ(rows.size(), 1);
   expectCell(rows[0][4], plot.analysis->Result.DcComponent, "modulo", 0);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright the Spettro developers
-#include "graphs/export_names.h"
+#include "exports/export_names.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 
 namespace {
 
-using graphs::ExportFile;
+using exports::ExportFile;
 
 struct NameCase {
   const char *name;
@@ -51,14 +51,14 @@ TEST_P(ExportName, TellsTheDrawingInEveryLocale) {
   for (const LocaleCase &locale : {cLocale, italianLocale}) {
     PinnedLocale pinned;
     pinned.pin(locale);
-    EXPECT_EQ(graphs::exportFileName(row.file, row.parameters), QString::fromLatin1(row.fileName))
+    EXPECT_EQ(exports::exportFileName(row.file, row.parameters), QString::fromLatin1(row.fileName))
         << locale.posixName;
   }
 }
 
 TEST_P(ExportName, StartsInTheDocumentsFolder) {
   const NameCase &row = GetParam();
-  EXPECT_EQ(graphs::exportFilePath(row.file, row.parameters),
+  EXPECT_EQ(exports::exportFilePath(row.file, row.parameters),
             QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
                 QStringLiteral("/") + QString::fromLatin1(row.fileName));
 }

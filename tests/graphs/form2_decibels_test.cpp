@@ -14,7 +14,7 @@
 
 namespace {
 
-using graphs::SpectrumScale;
+using plot::SpectrumScale;
 
 const QColor blue = QColor::fromRgb(0, 0, 255);
 

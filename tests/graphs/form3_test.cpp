@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright the Spettro developers
-#include "graphs/form3.h"
+#include "harmonics/form3.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@
 #include "case_name.h"
 #include "context_menu.h"
 #include "engine/whole_number.h"
-#include "graphs/latest_analysis.h"
+#include "harmonics/latest_analysis.h"
 #include "pinned_locale.h"
 #include "platform/number_text.h"
 #include "pulse_cases.h"
@@ -45,7 +45,7 @@ class Form3Test : public testing::Test {
   static void forget() {
     if (QWidget *window = openHarmonicsWindow()) window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    graphs::setLatestAnalysis(nullptr);
+    harmonics::setLatestAnalysis(nullptr);
   }
 
   static QString line(int number) {
@@ -71,7 +71,7 @@ TEST_F(Form3Test, IsMadeOnFirstUseAsATopLevelWindowAndDestroyedWhenClosed) {
   EXPECT_TRUE(form.windowIcon().availableSizes().contains(QSize(16, 16)));
   EXPECT_TRUE(form.windowIcon().availableSizes().contains(QSize(32, 32)));
 
-  graphs::showHarmonicsWindow();
+  harmonics::showHarmonicsWindow();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
   const QPointer<Form3> watched(&form);
   form.close();
@@ -79,12 +79,12 @@ TEST_F(Form3Test, IsMadeOnFirstUseAsATopLevelWindowAndDestroyedWhenClosed) {
   EXPECT_TRUE(watched.isNull());
   EXPECT_FALSE(Form3::exists());
   // A closed window is never touched again: a new analysis makes none.
-  graphs::setLatestAnalysis(testing_support::pulseCases[0].committed());
+  harmonics::setLatestAnalysis(testing_support::pulseCases[0].committed());
   EXPECT_FALSE(Form3::exists());
 }
 
 TEST_F(Form3Test, BeforeAnyAnalysisShowsOneLineAndNoTable) {
-  graphs::showHarmonicsWindow();
+  harmonics::showHarmonicsWindow();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form3::reference()));
   EXPECT_EQ(line(1),
             QStringLiteral("Nessuna analisi: premi «Calcola modulo armonica N° z» o «Grafici»"));
@@ -96,16 +96,16 @@ TEST_F(Form3Test, BeforeAnyAnalysisShowsOneLineAndNoTable) {
 }
 
 TEST_F(Form3Test, ShowsTheLatestAnalysisWhenMadeAndFollowsEveryNewOne) {
-  graphs::setLatestAnalysis(testing_support::pulseCases[0].committed());
-  graphs::showHarmonicsWindow();
+  harmonics::setLatestAnalysis(testing_support::pulseCases[0].committed());
+  harmonics::showHarmonicsWindow();
   EXPECT_EQ(view().model()->rowCount(), 11);
   EXPECT_TRUE(line(1).startsWith(u"Campioni a Vmax: L = 5001 su N = 10000"));
 
-  graphs::setLatestAnalysis(testing_support::pulseCases[1].committed());
+  harmonics::setLatestAnalysis(testing_support::pulseCases[1].committed());
   EXPECT_EQ(view().model()->rowCount(), 1001);
   EXPECT_TRUE(line(1).startsWith(u"Campioni a Vmax: L = 101 su N = 10000"));
 
-  graphs::setLatestAnalysis(nullptr);
+  harmonics::setLatestAnalysis(nullptr);
   EXPECT_TRUE(line(1).startsWith(u"Nessuna analisi"));
   EXPECT_EQ(view().model()->rowCount(), 0);
 }
@@ -164,8 +164,8 @@ TEST_P(Form3Rows, ShowTheSamplesThePowerAndEveryColumnOfChosenRows) {
   locale.pin(italianLocale);
   const Module1::SharedAnalysis analysis = c.committed();
   const Module1::AnalysisResult &result = analysis->Result;
-  graphs::setLatestAnalysis(analysis);
-  graphs::showHarmonicsWindow();
+  harmonics::setLatestAnalysis(analysis);
+  harmonics::showHarmonicsWindow();
 
   const int32_t n = c.sampleCount;
   const Long meanOfSquares = Long{c.amplitude} * c.amplitude * c.pulseSamples / n;
@@ -235,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Form3Rows, testing::ValuesIn(testing_support::pu
                          testing_support::CaseName{});
 
 TEST_F(Form3Test, HeadersAreThoseOfTheEightColumns) {
-  graphs::setLatestAnalysis(testing_support::pulseCases[0].committed());
+  harmonics::setLatestAnalysis(testing_support::pulseCases[0].committed());
   const QStringList expected = {QStringLiteral("k"),
                                 QStringLiteral("f [kHz]"),
                                 QStringLiteral("|S(k)| [V]"),
@@ -264,7 +264,7 @@ class Form3Shares : public Form3Test, public testing::WithParamInterface<ShareCa
 TEST_P(Form3Shares, CountTheHarmonicsThatCarryNinetyAndNinetyNinePercent) {
   PulseCase square = testing_support::pulseCases[0];
   square.harmonicCount = GetParam().harmonicCount;
-  graphs::setLatestAnalysis(square.committed());
+  harmonics::setLatestAnalysis(square.committed());
   EXPECT_EQ(line(4), QString::fromUtf8(GetParam().line));
 }
 
@@ -293,8 +293,8 @@ class Form3Copy : public Form3Test, public testing::WithParamInterface<LocaleCas
  protected:
   void SetUp() override {
     m_locale.pin(GetParam());
-    graphs::setLatestAnalysis(testing_support::pulseCases[0].committed());
-    graphs::showHarmonicsWindow();
+    harmonics::setLatestAnalysis(testing_support::pulseCases[0].committed());
+    harmonics::showHarmonicsWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Form3::reference()));
     QApplication::clipboard()->clear();
     // Chosen out of order: the copy follows the table's.

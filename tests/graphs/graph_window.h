@@ -9,9 +9,9 @@
 #include <QEvent>
 #include <QWidget>
 
-#include "commands/plot_graphs.h"
 #include "engine/analysis_state.h"
 #include "graphs/form2.h"
+#include "graphs/plot_graphs.h"
 #include "platform/picturebox.h"
 
 // The graph window of this moment, found as a user's tools would find it; null when there is

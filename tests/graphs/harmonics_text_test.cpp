@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright the Spettro developers
-#include "graphs/harmonics_text.h"
+#include "harmonics/harmonics_text.h"
 
 #include <gtest/gtest.h>
 
@@ -44,9 +44,9 @@ class HarmonicsCell : public testing::TestWithParam<CellCase> {};
 
 TEST_P(HarmonicsCell, WritesADashForWhatIsMissingAndNoNegativeZero) {
   const CellCase &c = GetParam();
-  EXPECT_EQ(graphs::harmonicsCellText(c.row, 5), QString::fromUtf8(c.deviation));
-  EXPECT_EQ(graphs::harmonicsCellText(c.row, 6), QString::fromUtf8(c.decibels));
-  EXPECT_EQ(graphs::harmonicsCellText(c.row, 7), QString::fromUtf8(c.cumulative));
+  EXPECT_EQ(harmonics::harmonicsCellText(c.row, 5), QString::fromUtf8(c.deviation));
+  EXPECT_EQ(harmonics::harmonicsCellText(c.row, 6), QString::fromUtf8(c.decibels));
+  EXPECT_EQ(harmonics::harmonicsCellText(c.row, 7), QString::fromUtf8(c.cumulative));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, HarmonicsCell, testing::ValuesIn(cellCases),

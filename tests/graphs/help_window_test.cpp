@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright the Spettro developers
-#include "graphs/help_window.h"
+#include "help/help_window.h"
 
 #include <gtest/gtest.h>
 

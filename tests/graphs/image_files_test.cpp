@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright the Spettro developers
-#include "graphs/image_files.h"
+#include "exports/image_files.h"
 
 #include <gtest/gtest.h>
 
@@ -14,10 +14,10 @@
 
 namespace {
 
-using graphs::ExportFile;
+using exports::ExportFile;
 
 TEST(ImageFileFilters, OfferPngSvgAndPdf) {
-  EXPECT_EQ(graphs::imageFileFilters(),
+  EXPECT_EQ(exports::imageFileFilters(),
             QStringLiteral("Immagine PNG (*.png);;Immagine SVG (*.svg);;Documento PDF (*.pdf)"));
 }
 
@@ -46,8 +46,8 @@ class ChooseImageFile : public testing::TestWithParam<ChoiceCase> {};
 
 TEST_P(ChooseImageFile, TakesTheFormatFromTheExtensionThenTheFilter) {
   const ChoiceCase &row = GetParam();
-  const graphs::ChosenImageFile chosen =
-      graphs::chooseImageFile(QString::fromLatin1(row.path), QString::fromLatin1(row.filter));
+  const exports::ChosenImageFile chosen =
+      exports::chooseImageFile(QString::fromLatin1(row.path), QString::fromLatin1(row.filter));
   EXPECT_EQ(chosen.path, QString::fromLatin1(row.chosenPath));
   EXPECT_EQ(chosen.format, row.format);
 }
@@ -69,7 +69,7 @@ TEST(SavePng, HoldsExactlyThePixels) {
   }
   image.setDevicePixelRatio(2);
   const QString path = folder.filePath(QStringLiteral("plot.png"));
-  ASSERT_TRUE(graphs::savePng(path, image));
+  ASSERT_TRUE(exports::savePng(path, image));
 
   QImageReader reader(path);
   EXPECT_EQ(reader.format(), QByteArray("png"));

@@ -86,8 +86,8 @@ TEST_F(GraphWindowTest, WithoutATraceOnlyTheSpectrumCanBeRead) {
 }
 
 TEST_F(GraphWindowTest, InTheDecibelViewTheSpectrumReadsItsLevel) {
-  graphs::DrawnPlot plot = analyseAsDrawn(SquareWave);
-  plot.Scale = graphs::SpectrumScale::Decibels;
+  plot::DrawnPlot plot = analyseAsDrawn(SquareWave);
+  plot.Scale = plot::SpectrumScale::Decibels;
   KeyboardCursor cursor(plot);
   cursor.choose(CursorGraph::Spectrum);
   cursor.step(1);

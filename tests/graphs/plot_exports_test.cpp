@@ -23,8 +23,8 @@
 #include "engine/pulse_samples.h"
 #include "engine/pulse_theory.h"
 #include "exported_files.h"
+#include "exports/save_dialog.h"
 #include "graph_window.h"
-#include "graphs/save_dialog.h"
 #include "next_message_box.h"
 #include "pinned_locale.h"
 #include "qstring_printer.h"
@@ -46,21 +46,21 @@ struct AskedDialog {
 class AnsweredDialogs {
  public:
   AnsweredDialogs() {
-    graphs::saveFileChooser() = [this](QWidget *, const QString &caption, const QString &start,
-                                       const QString &filters) {
+    exports::saveFileChooser() = [this](QWidget *, const QString &caption, const QString &start,
+                                        const QString &filters) {
       asked.push_back({caption, start, filters});
       return answer;
     };
   }
-  ~AnsweredDialogs() { graphs::saveFileChooser() = m_saved; }
+  ~AnsweredDialogs() { exports::saveFileChooser() = m_saved; }
   AnsweredDialogs(const AnsweredDialogs &) = delete;
   AnsweredDialogs &operator=(const AnsweredDialogs &) = delete;
 
-  graphs::SaveChoice answer;  // none: the user cancels
+  exports::SaveChoice answer;  // none: the user cancels
   std::vector<AskedDialog> asked;
 
  private:
-  graphs::SaveFileChooser m_saved = graphs::saveFileChooser();
+  exports::SaveFileChooser m_saved = exports::saveFileChooser();
 };
 
 QAction *actionOf(const QWidget &form, const QString &text) {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright the Spettro developers
-#include "commands/plot_graphs.h"
+#include "graphs/plot_graphs.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include <cstdlib>
 
 #include "graph_window.h"
-#include "graphs/overlay_lines.h"
+#include "plot/overlay_lines.h"
 #include "plot_keys.h"
 #include "plot_probe.h"
 #include "qstring_printer.h"
@@ -87,7 +87,7 @@ TEST_F(PlotKeyboardTest, TheMarkerLiesOverTheOtherOverlaysAndLeavesThemAsTheyWer
 
   press("DRRR");
   const QImage marked = grab();
-  EXPECT_GT(pixelsOfColour(marked, graphs::EnvelopeColour), 0);
+  EXPECT_GT(pixelsOfColour(marked, plot::EnvelopeColour), 0);
   EXPECT_GT(markerPixels(marked, 30, 50, 0).inPlace, 0);
 
   form().Option1().setFocus();

@@ -7,7 +7,7 @@
 
 #include "context_menu.h"
 #include "graph_window.h"
-#include "graphs/form3.h"
+#include "harmonics/form3.h"
 #include "platform/optionbutton.h"
 #include "same_images.h"
 
@@ -78,7 +78,7 @@ TEST_F(PlotMenuTest, ItemsClickedInTheMenuShowCheckedTheNextTime) {
   EXPECT_EQ(rightPressMenu(form().Picture1(), middle()), plotMenu(false, true));
   rightPressMenu(form().Picture1(), middle(), [](QMenu &menu) { clickItem(menu, decibelItem); });
   EXPECT_EQ(rightPressMenu(form().Picture1(), middle()), plotMenu(false, true, true));
-  EXPECT_EQ(form().spectrumScale(), graphs::SpectrumScale::Decibels);
+  EXPECT_EQ(form().spectrumScale(), plot::SpectrumScale::Decibels);
 }
 
 // The pointer comes to the point first, as the user's does: that move alone reads out.
@@ -109,9 +109,9 @@ TEST_F(PlotMenuTest, ShortcutsWorkWithTheMenuClosed) {
   EXPECT_FALSE(actionOf(form(), envelopeItem)->isChecked());
   QTest::keyClick(&form(), Qt::Key_L, Qt::ControlModifier);
   EXPECT_TRUE(actionOf(form(), decibelItem)->isChecked());
-  EXPECT_EQ(form().spectrumScale(), graphs::SpectrumScale::Decibels);
+  EXPECT_EQ(form().spectrumScale(), plot::SpectrumScale::Decibels);
   QTest::keyClick(&form(), Qt::Key_L, Qt::ControlModifier);
-  EXPECT_EQ(form().spectrumScale(), graphs::SpectrumScale::Linear);
+  EXPECT_EQ(form().spectrumScale(), plot::SpectrumScale::Linear);
 
   EXPECT_FALSE(Form3::exists());
   QTest::keyClick(&form(), Qt::Key_T, Qt::ControlModifier);
@@ -133,7 +133,7 @@ TEST_F(PlotMenuTest, ANewGraphWindowStartsWithEverySwitchUnchecked) {
   runGraphsCommand(SquareWave);
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
   EXPECT_EQ(rightPressMenu(form().Picture1(), middle()), plotMenu(false, false));
-  EXPECT_EQ(form().spectrumScale(), graphs::SpectrumScale::Linear);
+  EXPECT_EQ(form().spectrumScale(), plot::SpectrumScale::Linear);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include "engine/analysis_state.h"
 #include "engine/committed_analysis.h"
 #include "graph_window.h"
-#include "graphs/overlay_lines.h"
+#include "plot/overlay_lines.h"
 #include "plot_probe.h"
 #include "same_images.h"
 
@@ -23,10 +23,10 @@ const QColor purple(128, 0, 128);
 
 // The graphs command's steps, then what its commit tells the window: the analysis drawn and
 // the peaks that scaled it.
-graphs::DrawnPlot drawWithOverlaysSource(const PulseParameters &p) {
+plot::DrawnPlot drawWithOverlaysSource(const PulseParameters &p) {
   runGraphsCommand(p);
   const auto &state = Module1::AnalysisState;
-  graphs::DrawnPlot plot{
+  plot::DrawnPlot plot{
       std::make_shared<const Module1::CommittedAnalysis>(
           Module1::CommittedAnalysis{.Result = Module1::Analyse(Module1::ParametersOf(state)),
                                      .FrequencyHz = state.FrequencyHz,
@@ -95,7 +95,7 @@ class OverlayTest : public GraphWindowTest {
 };
 
 TEST_F(OverlayTest, EnvelopeFollowsTheFirstLobeAndMarksTheNulls) {
-  const graphs::DrawnPlot plot = drawWithOverlaysSource(NarrowPulses);
+  const plot::DrawnPlot plot = drawWithOverlaysSource(NarrowPulses);
   const QImage before = picture();
   envelope().setChecked(true);
   const QImage after = picture();
@@ -171,7 +171,7 @@ TEST_F(OverlayTest, AfterAComputeCommandTheOverlaysStillDescribeTheDrawing) {
 TEST_F(OverlayTest, ACheckedOverlayIsDrawnAgainForTheNextDrawing) {
   drawWithOverlaysSource(SquareWave);
   envelope().setChecked(true);
-  const graphs::DrawnPlot narrow = drawWithOverlaysSource(NarrowPulses);
+  const plot::DrawnPlot narrow = drawWithOverlaysSource(NarrowPulses);
   EXPECT_TRUE(envelope().isChecked());
   const QImage image = picture();
   EXPECT_TRUE(litAround(image, 5, narrowEnvelopeHeight(50, narrow.SpectrumPeak), orange));
@@ -186,14 +186,14 @@ TEST_F(OverlayTest, LinesTakeAVertexForEveryDevicePixelAndSixteenForTheLastHarmo
   EXPECT_EQ(width, static_cast<int>(std::ceil(Form2::reference().Picture1().contentsRect().width() *
                                               Form2::reference().devicePixelRatioF())));
   for (const PulseParameters &p : {SquareWave, NarrowPulses}) {
-    const graphs::DrawnPlot plot = drawWithOverlaysSource(p);
-    const auto rebuilt = graphs::reconstructionLines(plot, width);
+    const plot::DrawnPlot plot = drawWithOverlaysSource(p);
+    const auto rebuilt = plot::reconstructionLines(plot, width);
     ASSERT_EQ(rebuilt.size(), 1u);
     const auto vertices = static_cast<double>(rebuilt[0].points.size());
     EXPECT_GE(vertices, width + 1);
     EXPECT_GE(vertices, 16 * p.harmonicCount * p.periodCount + 1);
     EXPECT_LE(vertices, 1 << 20);
-    const auto lines = graphs::envelopeLines(plot, width);
+    const auto lines = plot::envelopeLines(plot, width);
     ASSERT_FALSE(lines.empty());
     EXPECT_GE(static_cast<int>(lines[0].points.size()), width + 1);
   }
@@ -201,12 +201,12 @@ TEST_F(OverlayTest, LinesTakeAVertexForEveryDevicePixelAndSixteenForTheLastHarmo
 
 TEST_F(OverlayTest, NullsDenserThanThePixelsAreMarkedAPixelApartAndOnlyAtNulls) {
   // Nearly a null at every harmonic: close to ten thousand across.
-  const graphs::DrawnPlot plot = drawWithOverlaysSource(with(SquareWave, [](auto &p) {
+  const plot::DrawnPlot plot = drawWithOverlaysSource(with(SquareWave, [](auto &p) {
     p.dutyCycle = 0.999;
     p.harmonicCount = 10000;
   }));
   const int width = 1000;
-  const auto lines = graphs::envelopeLines(plot, width);
+  const auto lines = plot::envelopeLines(plot, width);
   ASSERT_EQ(lines.size(), 2u);
   const QPolygonF &marks = lines[1].points;
   ASSERT_FALSE(lines[1].joined);
@@ -236,9 +236,9 @@ class ReconstructionPoints : public testing::TestWithParam<PointsCase> {};
 
 TEST_P(ReconstructionPoints, ReachSixteenForTheLastHarmonicWhereTheyFit) {
   const PointsCase &c = GetParam();
-  EXPECT_EQ(graphs::reconstructionPointsPerPeriod(c.periods, 100.0 / c.periods, c.harmonics,
-                                                  c.deviceWidth),
-            c.points);
+  EXPECT_EQ(
+      plot::reconstructionPointsPerPeriod(c.periods, 100.0 / c.periods, c.harmonics, c.deviceWidth),
+      c.points);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReconstructionPoints,

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright the Spettro developers
-#include "graphs/vector_export.h"
+#include "exports/vector_export.h"
 
 #include <gtest/gtest.h>
 
@@ -21,16 +21,16 @@
 
 #include "committed_plot.h"
 #include "exported_files.h"
-#include "graphs/line_recorder.h"
-#include "graphs/plot_painting.h"
-#include "graphs/plot_steps.h"
 #include "next_message_box.h"
 #include "pinned_locale.h"
+#include "plot/line_recorder.h"
+#include "plot/plot_painting.h"
+#include "plot/plot_steps.h"
 #include "qstring_printer.h"
 
 namespace {
 
-using graphs::LineRecorder;
+using plot::LineRecorder;
 
 const QColor foreground(0, 0, 0);
 const QColor red(255, 0, 0);
@@ -71,7 +71,7 @@ TEST_P(Recording, GroupsConsecutiveLinesOfOneColourIntoPolylines) {
   }
   std::vector<int> vertices;
   int64_t segments = 0;
-  for (const graphs::Polyline &polyline : recorder.polylines()) {
+  for (const plot::Polyline &polyline : recorder.polylines()) {
     vertices.push_back(static_cast<int>(polyline.vertices.size()));
     segments += polyline.segmentCount();
   }
@@ -107,13 +107,13 @@ class SquareWavePlot : public GraphWindowTest {
     Module1::plot_steps::DrawPlot(m_recorder, m_plot, [](int32_t /*lines*/) {});
   }
 
-  graphs::VectorPlot vectorPlot() const {
-    return {m_recorder, QColor(255, 255, 192), graphs::plotCaption(m_plot)};
+  plot::VectorPlot vectorPlot() const {
+    return {m_recorder, QColor(255, 255, 192), plot::plotCaption(m_plot)};
   }
   QString path(const char *name) const { return m_folder.filePath(QString::fromLatin1(name)); }
 
   QTemporaryDir m_folder;
-  graphs::DrawnPlot m_plot;
+  plot::DrawnPlot m_plot;
   LineRecorder m_recorder{foreground};
 };
 
@@ -130,7 +130,7 @@ TEST_F(SquareWavePlot, RecordsEveryLineTheGraphWindowDraws) {
 
   // The trace is one run of a period or more, and each spectrum line one of its own.
   int64_t redPolylines = 0;
-  for (const graphs::Polyline &polyline : m_recorder.polylines()) {
+  for (const plot::Polyline &polyline : m_recorder.polylines()) {
     redPolylines += polyline.colour == red;
   }
   EXPECT_GE(redPolylines, 2) << "the time axis and the trace";
@@ -141,16 +141,16 @@ TEST_F(SquareWavePlot, TheCaptionTellsTheParametersInEveryLocale) {
   for (const LocaleCase &locale : {cLocale, italianLocale}) {
     PinnedLocale pinned;
     pinned.pin(locale);
-    EXPECT_EQ(graphs::plotCaption(m_plot), squareWaveCaption) << locale.posixName;
+    EXPECT_EQ(plot::plotCaption(m_plot), squareWaveCaption) << locale.posixName;
   }
-  const graphs::DrawnPlot narrow = analyseAsDrawn(NarrowPulses);
-  EXPECT_EQ(graphs::plotCaption(narrow),
+  const plot::DrawnPlot narrow = analyseAsDrawn(NarrowPulses);
+  EXPECT_EQ(plot::plotCaption(narrow),
             QStringLiteral("Vmax = 10 V ; f = 100 kHz ; D.C. = 0.01 ; N = 10000 ; M = 1000 ; "
                            "Np = 10"));
 }
 
 TEST_F(SquareWavePlot, SvgHoldsThePolylinesInThePlotsColoursAndOnlyTheCaptionAsText) {
-  ASSERT_TRUE(graphs::saveSvg(path("plot.svg"), vectorPlot(), QSize(1001, 640)));
+  ASSERT_TRUE(exports::saveSvg(path("plot.svg"), vectorPlot(), QSize(1001, 640)));
   const SvgContent svg = readSvg(path("plot.svg"));
   ASSERT_EQ(svg.polylines.size(), m_recorder.polylines().size());
   int64_t segments = 0;
@@ -168,7 +168,7 @@ TEST_F(SquareWavePlot, SvgHoldsThePolylinesInThePlotsColoursAndOnlyTheCaptionAsT
 }
 
 TEST_F(SquareWavePlot, PdfIsOneLandscapePageWithTheCaption) {
-  ASSERT_TRUE(graphs::savePdf(path("plot.pdf"), vectorPlot()));
+  ASSERT_TRUE(exports::savePdf(path("plot.pdf"), vectorPlot()));
   EXPECT_TRUE(pdfText(path("plot.pdf")).contains(squareWaveCaption));
   const PdfPages pages = pdfPages(path("plot.pdf"));
   EXPECT_EQ(pages.count, 1);
@@ -179,7 +179,7 @@ TEST_F(SquareWavePlot, ThePrinterGetsTheSamePage) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(path("printed.pdf"));
-  ASSERT_TRUE(graphs::paintOnLandscapePage(printer, vectorPlot()));
+  ASSERT_TRUE(exports::paintOnLandscapePage(printer, vectorPlot()));
   EXPECT_TRUE(pdfText(path("printed.pdf")).contains(squareWaveCaption));
   const PdfPages pages = pdfPages(path("printed.pdf"));
   EXPECT_EQ(pages.count, 1);
@@ -194,7 +194,7 @@ TEST_F(SquareWavePlot, CancellingThePrintDialogPrintsNothing) {
   });
   // Closes the dialog as the user's Escape does.
   readAndCloseNextMessageBox(shown);
-  graphs::printPlot(vectorPlot());
+  exports::printPlot(vectorPlot());
   EXPECT_TRUE(dialogOpened);
   EXPECT_FALSE(shown.opened);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -208,8 +208,8 @@ TEST_F(SquareWavePlot, AFileThatCannotBeWrittenIsReported) {
     ShownMessageBox shown;
     readAndCloseNextMessageBox(shown);
     const bool saved = QString::fromLatin1(name).endsWith(QStringLiteral(".svg"))
-                           ? graphs::saveSvg(path(name), vectorPlot(), QSize(100, 100))
-                           : graphs::savePdf(path(name), vectorPlot());
+                           ? exports::saveSvg(path(name), vectorPlot(), QSize(100, 100))
+                           : exports::savePdf(path(name), vectorPlot());
     EXPECT_FALSE(saved) << name;
     ASSERT_TRUE(shown.opened) << name;
     EXPECT_TRUE(shown.text.startsWith(QStringLiteral("Impossibile scrivere il file ") + path(name) +

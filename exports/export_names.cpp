@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Spettro developers
+#include "exports/export_names.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+#include "platform/shortest_number.h"
+
+namespace exports {
+
+namespace {
+
+struct NameParts {
+  const char *prefix;
+  const char *extension;
+};
+
+NameParts partsOf(ExportFile file) {
+  switch (file) {
+    case ExportFile::PngImage:
+      return {"spettro_", ".png"};
+    case ExportFile::SvgImage:
+      return {"spettro_", ".svg"};
+    case ExportFile::PdfDocument:
+      return {"spettro_", ".pdf"};
+    case ExportFile::HarmonicsCsv:
+      return {"spettro_armoniche_", ".csv"};
+    case ExportFile::SamplesCsv:
+      return {"spettro_campioni_", ".csv"};
+  }
+  Q_UNREACHABLE();
+}
+
+}  // namespace
+
+QString exportFileName(ExportFile file, const Module1::AnalysisParameters &parameters) {
+  const NameParts parts = partsOf(file);
+  return QString::fromLatin1(parts.prefix) + QStringLiteral("D") +
+         platform::shortestText(parameters.DutyCycle) + QStringLiteral("_N") +
+         QString::number(parameters.SampleCount) + QStringLiteral("_M") +
+         platform::shortestText(parameters.HarmonicCount) + QString::fromLatin1(parts.extension);
+}
+
+QString exportFilePath(ExportFile file, const Module1::AnalysisParameters &parameters) {
+  return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+      .filePath(exportFileName(file, parameters));
+}
+
+}  // namespace exports

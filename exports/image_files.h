@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Spettro developers
+#pragma once
+
+// What "Salva immagine..." offers and what it makes of the user's choice: PNG holds the pixels
+// of the plot area as shown, SVG and PDF its lines as vectors with the caption.
+
+#include <QImage>
+#include <QString>
+
+#include "exports/export_names.h"
+
+class QWidget;
+
+namespace exports {
+
+// The file dialog's filters, PNG first: "Immagine PNG (*.png)", "Immagine SVG (*.svg)" and
+// "Documento PDF (*.pdf)", separated by ";;".
+QString imageFileFilters();
+
+struct ChosenImageFile {
+  QString path;
+  ExportFile format;  // PngImage, SvgImage or PdfDocument
+};
+
+// A name that ends in ".png", ".svg" or ".pdf", in any case, keeps its format; any other name
+// takes the selected filter's, and its extension is added (PNG when the filter is none of them).
+ChosenImageFile chooseImageFile(const QString &path, const QString &selectedFilter);
+
+// The image's pixels, nothing else, through platform::writeFile.
+bool savePng(const QString &path, const QImage &image, QWidget *parent = nullptr);
+
+}  // namespace exports

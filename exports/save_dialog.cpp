@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Spettro developers
+#include "exports/save_dialog.h"
+
+#include <QFileDialog>
+
+namespace exports {
+
+SaveFileChooser &saveFileChooser() {
+  static SaveFileChooser chooser = [](QWidget *parent, const QString &caption,
+                                      const QString &startPath, const QString &filters) {
+    SaveChoice choice;
+    choice.path =
+        QFileDialog::getSaveFileName(parent, caption, startPath, filters, &choice.selectedFilter);
+    return choice;
+  };
+  return chooser;
+}
+
+}  // namespace exports

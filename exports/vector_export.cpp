@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Spettro developers
+#include "exports/vector_export.h"
+
+#include <QIODevice>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSvgGenerator>
+
+#include "platform/file_writing.h"
+#include "platform/message_box.h"
+
+namespace exports {
+
+bool saveSvg(const QString &path, const plot::VectorPlot &plot, QSize size, QWidget *parent) {
+  return platform::writeFile(
+      path,
+      [&plot, size](QIODevice &device) {
+        QSvgGenerator generator;
+        generator.setOutputDevice(&device);
+        generator.setSize(size);
+        generator.setViewBox(QRect(QPoint(0, 0), size));
+        generator.setTitle(plot.caption);
+        QPainter painter;
+        if (!painter.begin(&generator)) return device.errorString();
+        plot::paintPlot(painter, QRectF(QPointF(0, 0), QSizeF(size)), plot);
+        painter.end();
+        return QString();
+      },
+      parent);
+}
+
+bool savePdf(const QString &path, const plot::VectorPlot &plot, QWidget *parent) {
+  return platform::writeFile(
+      path,
+      [&plot](QIODevice &device) {
+        QPdfWriter writer(&device);
+        writer.setTitle(plot.caption);
+        return paintOnLandscapePage(writer, plot) ? QString() : device.errorString();
+      },
+      parent);
+}
+
+bool paintOnLandscapePage(QPagedPaintDevice &device, const plot::VectorPlot &plot) {
+  device.setPageOrientation(QPageLayout::Landscape);
+  QPainter painter;
+  if (!painter.begin(&device)) return false;
+  plot::paintPlot(painter, QRectF(0, 0, device.width(), device.height()), plot);
+  return painter.end();
+}
+
+void printPlot(const plot::VectorPlot &plot, QWidget *parent) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageOrientation(QPageLayout::Landscape);
+  // The dialog's event loop may see the parent closed.
+  const QPointer<QWidget> owner(parent);
+  QPrintDialog dialog(&printer, parent);
+  if (dialog.exec() != QDialog::Accepted) return;
+  if (!paintOnLandscapePage(printer, plot)) {
+    platform::showMessage(QStringLiteral("Impossibile stampare il grafico"), owner.data());
+  }
+}
+
+}  // namespace exports

@@ -1,0 +1,159 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Spettro developers
+#include "harmonics/form3.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QPointer>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "engine/harmonics_table.h"
+#include "harmonics/harmonics_model.h"
+#include "harmonics/harmonics_text.h"
+#include "harmonics/latest_analysis.h"
+#include "help/help_action.h"
+#include "platform/program_icon.h"
+
+namespace {
+
+constexpr int kWindowHeight = 560;
+// The rows whose texts decide the columns' widths: the first ones and the last, the widest.
+constexpr int kRowsMeasured = 10;
+
+// Cleared by Qt when the user closes the window, which deletes it.
+QPointer<Form3> &theForm3() {
+  static QPointer<Form3> form;
+  return form;
+}
+
+}  // namespace
+
+Form3 &Form3::reference() {
+  QPointer<Form3> &form = theForm3();
+  if (!form) form = new Form3;
+  return *form;
+}
+
+bool Form3::exists() { return !theForm3().isNull(); }
+
+Form3::Form3() {
+  setObjectName(QStringLiteral("Form3"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QStringLiteral("Armoniche e teoria"));
+  setWindowIcon(platform::programIcon());
+
+  auto *layout = new QVBoxLayout(this);
+  for (std::size_t i = 0; i < m_lines.size(); ++i) {
+    m_lines[i] = new QLabel(this);
+    m_lines[i]->setObjectName(QStringLiteral("Line%1").arg(i + 1));
+    layout->addWidget(m_lines[i]);
+  }
+  m_model = new harmonics::HarmonicsModel(this);
+  m_view = new QTableView(this);
+  m_view->setObjectName(QStringLiteral("Table"));
+  m_view->setModel(m_model);
+  m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+  m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  m_view->verticalHeader()->hide();
+  // Uniform rows: the view never measures a million of them.
+  m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 6);
+  m_view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  m_view->horizontalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  layout->addWidget(m_view, 1);
+
+  auto *copy = new QAction(QStringLiteral("Copia"), m_view);
+  copy->setShortcut(QKeySequence::Copy);
+  copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  connect(copy, &QAction::triggered, this, &Form3::copySelectedRows);
+  m_view->addAction(copy);
+  m_view->setContextMenuPolicy(Qt::ActionsContextMenu);
+  help::addHelpAction(*this);
+
+  showAnalysis(harmonics::latestAnalysis());
+}
+
+void Form3::showAnalysis(const Module1::SharedAnalysis &analysis) {
+  if (!analysis) {
+    m_model->setTable(nullptr);
+    m_lines[0]->setText(harmonics::noAnalysisText());
+    for (std::size_t i = 1; i < m_lines.size(); ++i) m_lines[i]->hide();
+    m_view->hide();
+    adjustSize();
+    return;
+  }
+  auto table = std::make_shared<const Module1::HarmonicsTable>(analysis);
+  const QStringList lines = harmonics::harmonicsHeaderLines(*table);
+  for (std::size_t i = 0; i < m_lines.size(); ++i) {
+    m_lines[i]->setText(lines[static_cast<qsizetype>(i)]);
+    m_lines[i]->show();
+  }
+  m_model->setTable(std::move(table));
+  m_view->show();
+  fitColumns();
+}
+
+void Form3::copySelectedRows() {
+  const Module1::HarmonicsTable *table = m_model->table();
+  if (!table) return;
+  std::vector<int32_t> rows;
+  for (const QModelIndex &index : m_view->selectionModel()->selectedRows()) {
+    rows.push_back(index.row());
+  }
+  std::ranges::sort(rows);
+  QApplication::clipboard()->setText(harmonics::copiedHarmonicsRows(*table, rows));
+}
+
+void Form3::fitColumns() {
+  const int lastRow = m_model->rowCount() - 1;
+  std::vector<int> measured;
+  for (int row = 0; row <= std::min(lastRow, kRowsMeasured - 1); ++row) measured.push_back(row);
+  if (lastRow >= kRowsMeasured) measured.push_back(lastRow);
+
+  const QFontMetrics cells = m_view->fontMetrics();
+  const QFontMetrics headers = m_view->horizontalHeader()->fontMetrics();
+  const int padding = 4 * style()->pixelMetric(QStyle::PM_HeaderMargin) + 8;
+  int tableWidth = 0;
+  for (int column = 0; column < harmonics::HarmonicsColumnCount; ++column) {
+    int width = headers.horizontalAdvance(harmonics::harmonicsColumnHeader(column));
+    for (const int row : measured) {
+      width = std::max(
+          width, cells.horizontalAdvance(m_model->data(m_model->index(row, column)).toString()));
+    }
+    width += padding;
+    m_view->setColumnWidth(column, width);
+    tableWidth += width;
+  }
+  const int frame = 2 * m_view->frameWidth();
+  const int scrollBar = m_view->verticalScrollBar()->sizeHint().width();
+  const QMargins margins = layout()->contentsMargins();
+  const int linesWidth =
+      std::ranges::max(m_lines, {}, [](const QLabel *line) { return line->sizeHint().width(); })
+          ->sizeHint()
+          .width();
+  const int contentWidth = std::max(tableWidth + frame + scrollBar, linesWidth);
+  // Grows to the table, never shrinks below what the user made it.
+  resize(std::max(width(), contentWidth + margins.left() + margins.right()),
+         std::max(height(), kWindowHeight));
+}
+
+namespace harmonics {
+
+void showHarmonicsWindow() {
+  Form3 &form = Form3::reference();
+  form.show();
+  form.raise();
+  form.activateWindow();
+}
+
+}  // namespace harmonics

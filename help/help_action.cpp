@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Spettro developers
+#include "help/help_action.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QWidget>
+
+#include "help/help_window.h"
+
+namespace help {
+
+QAction *addHelpAction(QWidget &window) {
+  auto *action = new QAction(QStringLiteral("Guida"), &window);
+  action->setShortcut(QKeySequence(Qt::Key_F1));
+  QObject::connect(action, &QAction::triggered, &window, [] { HelpWindow::showHelp(); });
+  window.addAction(action);
+  return action;
+}
+
+}  // namespace help

@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Spettro developers
+#include "plot/overlay_lines.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
+#include "engine/partial_sum.h"
+#include "engine/pulse_theory.h"
+#include "engine/whole_number.h"
+
+namespace plot {
+
+namespace {
+
+// The null marks stand from the axis up to this height.
+constexpr double kNullMarkHeight = 3;
+constexpr int32_t kVerticesPerLastHarmonicPeriod = 16;
+
+}  // namespace
+
+std::vector<platform::OverlayLine> envelopeLines(const DrawnPlot &plot, int deviceWidth) {
+  if (plot.SpectrumPeak == 0 || deviceWidth < 1) return {};
+  const PlotGeometry geometry = plot.geometry();
+  const Module1::AnalysisParameters &parameters = plot.analysis->Result.Parameters;
+  const double harmonicsAcross = parameters.HarmonicCount;
+  const double d = parameters.DutyCycle;
+
+  platform::OverlayLine envelope{
+      .points = {}, .colour = EnvelopeColour, .clip = platform::OverlayClip::LowerHalf};
+  envelope.points.reserve(qsizetype{deviceWidth} + 1);
+  for (int i = 0; i <= deviceWidth; ++i) {
+    const double x = 100.0 * i / deviceWidth;
+    const double harmonic = x * harmonicsAcross / 100;
+    envelope.points.emplace_back(
+        x, geometry.spectrumY(Module1::ContinuousEnvelope(parameters.Amplitude, d, harmonic)));
+  }
+
+  // The nulls lie at harmonic positions n / D. Where there are more of them than device pixels
+  // across, one in so many is marked, a pixel or more apart: the pixels could not tell the others.
+  platform::OverlayLine marks{.points = {},
+                              .colour = EnvelopeColour,
+                              .clip = platform::OverlayClip::LowerHalf,
+                              .joined = false};
+  const auto step =
+      std::max<int64_t>(static_cast<int64_t>(std::ceil(d * harmonicsAcross / deviceWidth)), 1);
+  for (int64_t n = step; d > 0; n += step) {
+    const double x = 100 * (static_cast<double>(n) / d) / harmonicsAcross;
+    if (!(x <= 100)) break;
+    marks.points.emplace_back(x, 0);
+    marks.points.emplace_back(x, kNullMarkHeight);
+  }
+  return {std::move(envelope), std::move(marks)};
+}
+
+int32_t reconstructionPointsPerPeriod(int32_t periods, double periodWidth, int32_t harmonics,
+                                      int deviceWidth) {
+  const auto fits = [periods](int64_t points) {
+    return periods * points + 1 <= MostReconstructionVertices;
+  };
+  int64_t points =
+      std::max<int64_t>(static_cast<int64_t>(std::ceil(deviceWidth * periodWidth / 100)), 1);
+  const int64_t forLastHarmonic = int64_t{kVerticesPerLastHarmonicPeriod} * harmonics;
+  if (fits(forLastHarmonic)) points = std::max(points, forLastHarmonic);
+  // Powers of two take the plain transform.
+  if (const auto rounded = static_cast<int64_t>(std::bit_ceil(static_cast<uint64_t>(points)));
+      fits(rounded)) {
+    points = rounded;
+  }
+  return static_cast<int32_t>(points);
+}
+
+std::vector<platform::OverlayLine> reconstructionLines(const DrawnPlot &plot, int deviceWidth) {
+  const Module1::CommittedAnalysis &analysis = *plot.analysis;
+  const int32_t periods = Module1::ToWhole(analysis.PeriodCount);
+  if (periods < 1 || deviceWidth < 1) return {};
+  const PlotGeometry geometry = plot.geometry();
+  const double w = geometry.periodWidth();
+  const int32_t harmonics = std::max(Module1::ToWhole(analysis.Result.Parameters.HarmonicCount), 0);
+  const int32_t points = reconstructionPointsPerPeriod(periods, w, harmonics, deviceWidth);
+  const std::vector<double> values = Module1::PartialSumOverPeriod(analysis.Result, points);
+
+  std::vector<double> heights(values.size());
+  std::ranges::transform(values, heights.begin(),
+                         [&geometry](double v) { return geometry.signalY(v); });
+  platform::OverlayLine line{.points = {}, .colour = ReconstructionColour};
+  line.points.reserve(qsizetype{periods} * points + 1);
+  for (int32_t j = 0; j < periods; ++j) {
+    const double start = w * j;
+    for (int32_t i = 0; i < points; ++i) {
+      line.points.emplace_back(PlotGeometry::sampleX(start, w, i, points),
+                               heights[static_cast<std::size_t>(i)]);
+    }
+  }
+  // The last period closes where the next would begin.
+  line.points.emplace_back(PlotGeometry::sampleX(w * (periods - 1), w, points, points), heights[0]);
+  return {std::move(line)};
+}
+
+}  // namespace plot

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Spettro developers
+#pragma once
+
+// The plot as vectors, for the exports and the printer: the one routine that paints it on any
+// device, so that an SVG, a PDF and a printed page show the same lines and the same caption.
+
+#include <QColor>
+#include <QRectF>
+#include <QString>
+#include <vector>
+
+#include "platform/overlay_line.h"
+#include "plot/drawn_plot.h"
+#include "plot/line_recorder.h"
+
+class QPainter;
+
+namespace plot {
+
+struct VectorPlot {
+  const LineRecorder &lines;
+  QColor background;  // of the plot area
+  QString caption;
+  // The overlays shown over the drawing, on the recorder's scale.
+  std::vector<platform::OverlayLine> overlays = {};
+};
+
+// "Vmax = 10 V ; f = 100 kHz ; D.C. = 0.5 ; N = 10000 ; M = 10 ; Np = 10": the parameters of
+// the drawing, each with the shortest digits that read back to its value.
+QString plotCaption(const DrawnPlot &plot);
+
+// Fills target: the plot area with its lines, one polyline per run, then the overlays, each
+// clipped to its part of the area, all mapped from the recorder's scale onto the area; and below
+// it the caption on one line. The plot area holds no text.
+void paintPlot(QPainter &painter, const QRectF &target, const VectorPlot &plot);
+
+}  // namespace plot

@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Spettro developers
+#pragma once
+
+// The drawing steps of the graphs command, on any surface that draws lines as a picture box
+// does: a canvas drawn aside, or the box itself.
+
+#include <QColor>
+#include <cstdint>
+
+#include "engine/whole_number.h"
+#include "platform/design_colours.h"
+#include "plot/drawn_plot.h"
+
+namespace Module1::plot_steps {
+
+// How many lines a long drawing draws between two reports of its progress.
+inline constexpr int32_t LinesPerTick = 1 << 14;
+
+inline float Single(double coordinate) { return static_cast<float>(coordinate); }
+
+// The tick marks in the foreground colour and the two axes.
+inline constexpr int64_t FrameLineCount = 10 + 11 + 2;
+template <typename Surface>
+void DrawFrame(Surface &surface) {
+  for (int i = 100; i >= 1; i -= 10) {
+    surface.drawLine(0, static_cast<float>(i), 0.2f, static_cast<float>(i));
+  }
+  for (int i = 0; i <= 100; i += 10) {
+    surface.drawLine(static_cast<float>(i), 0, static_cast<float>(i), 0.5f);
+  }
+  surface.drawLine(0, 50, 100, 50, QColor::fromRgb(platform::design_colours::Red));
+  surface.drawLine(0, 0.1f, 100, 0.1f, QColor::fromRgb(platform::design_colours::Blue));
+}
+
+// tick(lines) is called after every LinesPerTick lines, and may throw to stop the drawing.
+template <typename Surface, typename Tick>
+void DrawSignal(Surface &surface, const plot::DrawnPlot &plot, Tick &&tick) {
+  const AnalysisResult &analysis = plot.analysis->Result;
+  const plot::PlotGeometry geometry = plot.geometry();
+  const QColor red = QColor::fromRgb(platform::design_colours::Red);
+  const int32_t periods = ToWhole(plot.analysis->PeriodCount);
+  const int32_t sampleCount = analysis.Parameters.SampleCount;
+  const double w = geometry.periodWidth();
+  const double n = sampleCount;
+  const auto samples = analysis.Samples.elements();
+  int32_t untilTick = LinesPerTick;
+  for (int32_t j = 1; j <= periods; ++j) {
+    const double start = w * (j - 1);
+    for (int32_t i = 0; i <= sampleCount - 1; ++i) {
+      const double x1 = plot::PlotGeometry::sampleX(start, w, i, n);
+      const double y1 = geometry.signalY(samples[static_cast<std::size_t>(i)]);
+      const double x2 = plot::PlotGeometry::sampleX(start, w, i + 1, n);
+      const double y2 = geometry.signalY(samples[static_cast<std::size_t>(i) + 1]);
+      surface.drawLine(Single(x1), Single(y1), Single(x2), Single(y2), red);
+      if (--untilTick == 0) {
+        tick(LinesPerTick);
+        untilTick = LinesPerTick;
+      }
+    }
+  }
+}
+
+template <typename Surface, typename Tick>
+void DrawSpectrum(Surface &surface, const plot::DrawnPlot &plot, Tick &&tick) {
+  const AnalysisResult &analysis = plot.analysis->Result;
+  const plot::PlotGeometry geometry = plot.geometry();
+  const QColor blue = QColor::fromRgb(platform::design_colours::Blue);
+  const QColor green = QColor::fromRgb(platform::design_colours::Green);
+  const int32_t harmonics = ToWhole(analysis.Parameters.HarmonicCount);
+  int32_t untilTick = LinesPerTick / 4;
+  for (int32_t j = 1; j <= harmonics; ++j) {
+    const double x = geometry.harmonicX(j);
+    const double h = geometry.spectrumY(analysis.Spectrum(j));
+    const double d = geometry.dcBarY(analysis.DcComponent);
+    surface.drawLine(Single(x), 0, Single(x), Single(h), blue);
+    // The d.c. bar is drawn again with every harmonic.
+    surface.drawLine(0, 0, 0, Single(d), green);
+    surface.drawLine(0.1f, 0, 0.1f, Single(d), green);
+    surface.drawLine(0.2f, 0, 0.2f, Single(d), green);
+    if (--untilTick == 0) {
+      tick(LinesPerTick);
+      untilTick = LinesPerTick / 4;
+    }
+  }
+}
+
+// The whole plot on the plots' scale, in the stated order: the frame, s(t), the spectrum.
+template <typename Surface, typename Tick>
+void DrawPlot(Surface &surface, const plot::DrawnPlot &plot, Tick &&tick) {
+  surface.setScale(0, 100, 100, 0);
+  DrawFrame(surface);
+  DrawSignal(surface, plot, tick);
+  DrawSpectrum(surface, plot, tick);
+}
+
+}  // namespace Module1::plot_steps
