@@ -2,24 +2,81 @@
 // Copyright the Spettro developers
 #include "platform/file_writing.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
 
 #include "platform/message_box.h"
+#include "platform/system_error_text.h"
 
 namespace platform {
 
+namespace {
+
+// Why the step that has just failed failed: the system's reason, read from errno before anything
+// else can change it, or else Qt's own text.
+QString failureReason(int errorNumber, const QIODevice &device) {
+  return errorNumber != 0 ? systemErrorText(errorNumber) : device.errorString();
+}
+
+// Passes every write on to the file and keeps the first one that fails, whole or in part, with
+// its reason: a writer may ignore what write() returns (QTextStream drops a short write), and
+// the file's buffer hides a failure until a later write. Every write after a failure fails too,
+// so that the writer gives up early.
+class CheckedWrites final : public QIODevice {
+ public:
+  explicit CheckedWrites(QFileDevice &file) : m_file(file) { open(QIODevice::WriteOnly); }
+
+  bool isSequential() const override { return true; }
+  const QString &failure() const { return m_failure; }
+
+ protected:
+  qint64 readData(char * /*data*/, qint64 /*maxSize*/) override { return -1; }
+  qint64 writeData(const char *data, qint64 size) override {
+    if (!m_failure.isEmpty()) return -1;
+    errno = 0;
+    if (m_file.write(data, size) == size) return size;
+    m_failure = failureReason(errno, m_file);
+    setErrorString(m_failure);
+    return -1;
+  }
+
+ private:
+  QFileDevice &m_file;
+  QString m_failure;
+};
+
+// Writes the whole content into the file beside the target and puts it in the target's place;
+// returns why it could not, or an empty text.
+QString writeWhole(QSaveFile &file, const ContentWriter &writeContent) {
+  // QSaveFile refuses a folder without asking the system, so no errno would say why.
+  if (QFileInfo(file.fileName()).isDir()) return systemErrorText(EISDIR);
+  errno = 0;
+  if (!file.open(QIODevice::WriteOnly)) return failureReason(errno, file);
+  CheckedWrites device(file);
+  const QString writerReason = writeContent(device);
+  // The writer's own reason, if any, follows from the refused bytes.
+  if (!device.failure().isEmpty()) return device.failure();
+  if (!writerReason.isEmpty()) return writerReason;
+  // commit() flushes the last buffer too, but renames the file even when that flush fails.
+  errno = 0;
+  if (!file.flush()) return failureReason(errno, file);
+  errno = 0;
+  if (!file.commit()) return failureReason(errno, file);
+  return {};
+}
+
+}  // namespace
+
 bool writeFile(const QString &path, const ContentWriter &writeContent, QWidget *parent) {
-  QSaveFile file(path);
   QString reason;
-  if (!file.open(QIODevice::WriteOnly)) {
-    reason = file.errorString();
-  } else {
-    reason = writeContent(file);
-    // Most write errors surface only here, when the buffered bytes reach the disk.
-    if (reason.isEmpty() && !file.commit()) reason = file.errorString();
+  {
+    QSaveFile file(path);
+    reason = writeWhole(file, writeContent);
+    // The file beside the target goes with `file`; an existing target stays as it was.
+    if (!reason.isEmpty()) file.cancelWriting();
   }
   if (reason.isEmpty()) return true;
-  file.cancelWriting();
   showMessage(
       QStringLiteral("Impossibile scrivere il file ") + path + QStringLiteral(": ") + reason,
       parent);
