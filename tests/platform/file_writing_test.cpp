@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QIODevice>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -103,6 +104,8 @@ struct RefusedPathCase {
   // Prepares the folder and returns the path to write.
   QString (*destination)(const QString &folder);
   const char *reason;
+  // Root writes in any folder whatever its permissions.
+  bool onlyWhereTheFolderIsClosed = false;
 };
 
 void PrintTo(const RefusedPathCase &row, std::ostream *out) { *out << row.name; }
@@ -124,12 +127,23 @@ const RefusedPathCase refusedPathCases[] = {
        return folder + QStringLiteral("/a.csv");
      },
      "il nome è quello di una cartella"},
+    {"FolderWithoutWritePermission",
+     [](const QString &folder) {
+       const QString closed = folder + QStringLiteral("/closed");
+       QDir(folder).mkdir(QStringLiteral("closed"));
+       QFile::setPermissions(closed, QFile::ReadOwner | QFile::ExeOwner);
+       return closed + QStringLiteral("/a.csv");
+     },
+     "permesso negato", true},
 };
 
 class RefusedPath : public WriteFile, public testing::WithParamInterface<RefusedPathCase> {};
 
 TEST_P(RefusedPath, ShowsTheItalianReasonAndLeavesTheFolderAsItWas) {
   const QString target = GetParam().destination(m_folder.path());
+  if (GetParam().onlyWhereTheFolderIsClosed && QFileInfo(QFileInfo(target).path()).isWritable()) {
+    GTEST_SKIP() << "this user may write in a folder without write permission";
+  }
   const QStringList before = folderEntries();
   ShownMessageBox shown;
   EXPECT_FALSE(writeAndReadMessage(
