@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Spettro developers
+// The graphs command's whole drawing, frame, s(t) and spectrum, made on a canvas of the graph
+// window's plot area and painted, as its job does once the analysis is done: for both presets
+// and for the most lines the command draws, with the raster on one thread and on as many as
+// the CPUs.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+
+#include "commands/work_estimate.h"
+#include "engine/analysis.h"
+#include "engine/committed_analysis.h"
+#include "graphs/drawn_plot.h"
+#include "graphs/form2.h"
+#include "graphs/plot_steps.h"
+#include "platform/linecanvas.h"
+#include "platform/lineraster.h"
+#include "platform/picturebox.h"
+
+namespace {
+
+struct Entries {
+  Module1::AnalysisParameters parameters;
+  double periodCount;
+};
+
+constexpr Entries kSquareWave{
+    {.Amplitude = 10, .DutyCycle = 0.5, .SampleCount = 10000, .HarmonicCount = 10}, 10};
+constexpr Entries kNarrowPulses{
+    {.Amplitude = 10, .DutyCycle = 0.01, .SampleCount = 10000, .HarmonicCount = 1000}, 10};
+constexpr Entries kMostLines{
+    {.Amplitude = 10, .DutyCycle = 0.5, .SampleCount = 10'000'000, .HarmonicCount = 1}, 1};
+
+graphs::DrawnPlot analysed(const Entries &entries) {
+  auto analysis = std::make_shared<Module1::CommittedAnalysis>(
+      Module1::CommittedAnalysis{.Result = Module1::Analyse(entries.parameters),
+                                 .FrequencyHz = 100000,
+                                 .PeriodCount = entries.periodCount});
+  const Module1::AnalysisResult &result = analysis->Result;
+  return {analysis, Module1::SignalPeakOf(result.Samples, entries.parameters.SampleCount),
+          Module1::SpectrumPeakOf(result.Spectrum, entries.parameters.HarmonicCount)};
+}
+
+// Threads: 0 for as many as the raster starts with.
+void WholeDrawing(benchmark::State &state, Entries entries) {
+  const graphs::DrawnPlot plot = analysed(entries);
+  platform::LineRaster raster;
+  if (state.range(0) > 0) raster.setThreadCount(static_cast<int>(state.range(0)));
+  platform::PictureBox &box = Form2::reference().Picture1();
+  for (auto _ : state) {
+    platform::LineCanvas canvas = box.blankCanvas(raster);
+    Module1::plot_steps::DrawPlot(canvas, plot, [](int32_t /*lines*/) {});
+    canvas.paintQueuedLines();
+    // Shown, so that the next drawing takes this one's memory, as in the program.
+    box.setDrawing(std::move(canvas));
+  }
+  state.counters["lines"] =
+      static_cast<double>(commands::PlotLineCount(entries.parameters, entries.periodCount));
+  state.counters["threads"] = raster.threadCount();
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(WholeDrawing, SquareWave, kSquareWave)
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(0)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WholeDrawing, NarrowPulses, kNarrowPulses)
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(0)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WholeDrawing, MostLines, kMostLines)
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(0)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
