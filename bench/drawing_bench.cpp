@@ -2,8 +2,7 @@
 // Copyright the Spettro developers
 // The graphs command's whole drawing, frame, s(t) and spectrum, made on a canvas of the graph
 // window's plot area and painted, as its job does once the analysis is done: for both presets
-// and for the most lines the command draws, with the raster on one thread and on as many as
-// the CPUs.
+// and for the most lines the command draws.
 
 #include <benchmark/benchmark.h>
 
@@ -45,11 +44,9 @@ graphs::DrawnPlot analysed(const Entries &entries) {
           Module1::SpectrumPeakOf(result.Spectrum, entries.parameters.HarmonicCount)};
 }
 
-// Threads: 0 for as many as the raster starts with.
 void WholeDrawing(benchmark::State &state, Entries entries) {
   const graphs::DrawnPlot plot = analysed(entries);
   platform::LineRaster raster;
-  if (state.range(0) > 0) raster.setThreadCount(static_cast<int>(state.range(0)));
   platform::PictureBox &box = Form2::reference().Picture1();
   for (auto _ : state) {
     platform::LineCanvas canvas = box.blankCanvas(raster);
@@ -60,26 +57,10 @@ void WholeDrawing(benchmark::State &state, Entries entries) {
   }
   state.counters["lines"] =
       static_cast<double>(commands::PlotLineCount(entries.parameters, entries.periodCount));
-  state.counters["threads"] = raster.threadCount();
 }
 
 }  // namespace
 
-BENCHMARK_CAPTURE(WholeDrawing, SquareWave, kSquareWave)
-    ->ArgName("threads")
-    ->Arg(1)
-    ->Arg(0)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(WholeDrawing, NarrowPulses, kNarrowPulses)
-    ->ArgName("threads")
-    ->Arg(1)
-    ->Arg(0)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(WholeDrawing, MostLines, kMostLines)
-    ->ArgName("threads")
-    ->Arg(1)
-    ->Arg(0)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WholeDrawing, SquareWave, kSquareWave)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WholeDrawing, NarrowPulses, kNarrowPulses)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WholeDrawing, MostLines, kMostLines)->Unit(benchmark::kMillisecond);
