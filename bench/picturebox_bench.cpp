@@ -1,24 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright the Spettro developers
-// The picture box under the load of a plot, the lines queued and painted into the box's image on
-// every CPU and on one thread: a square-wave trace of 100,000 segments, and the narrow-pulse
-// plot, whose trace is followed by a spectrum of a thousand lines and bars in turn. Then runs of
-// lines of one colour of growing length, painted into an image on one and on two threads, which
-// tell where sharing out starts to pay.
+// The picture box under the load of a plot, the lines queued and painted into the box's image: a
+// square-wave trace of 100,000 segments, and the narrow-pulse plot, whose trace is followed by a
+// spectrum of a thousand lines and bars in turn.
 
 #include <benchmark/benchmark.h>
 
 #include <QColor>
-#include <QImage>
-#include <QLineF>
 #include <QPixmap>
 #include <cmath>
-#include <cstdint>
 #include <numbers>
-#include <vector>
 
 #include "platform/geometry.h"
-#include "platform/lineraster.h"
 #include "platform/picturebox.h"
 
 namespace {
@@ -69,12 +62,7 @@ void drawSpectrum(platform::PictureBox &box, double dutyCycle) {
   }
 }
 
-// Threads: 0 for every CPU this process may run on.
 void Plot(benchmark::State &state, double dutyCycle, bool withSpectrum) {
-  platform::LineRaster &raster = platform::LineRaster::shared();
-  const int everyCpu = raster.threadCount();
-  const auto threads = static_cast<int>(state.range(0));
-  raster.setThreadCount(threads > 0 ? threads : everyCpu);
   platform::PictureBox box;
   box.setGeometry(platform::rectFromTwips(120, 120, 15015, 9135));
   box.setScale(0, 100, 100, 0);
@@ -85,49 +73,9 @@ void Plot(benchmark::State &state, double dutyCycle, bool withSpectrum) {
     // Painting the widget flushes the queued lines into its image.
     benchmark::DoNotOptimize(box.grab());
   }
-  raster.setThreadCount(everyCpu);
-}
-
-// The first lines of the square-wave trace, in the pixels of the graph window's plot area.
-std::vector<QLineF> traceLines(std::size_t count) {
-  std::vector<QLineF> lines;
-  for (int j = 1; j <= kPeriods && lines.size() < count; ++j) {
-    for (int i = 0; i < kSamples && lines.size() < count; ++i) {
-      const Segment s = segment(j, i, 0.5);
-      lines.emplace_back(s.x1 * 10, (100 - s.y1) * 6.08, s.x2 * 10, (100 - s.y2) * 6.08);
-    }
-  }
-  return lines;
-}
-
-// Lines, threads, image density.
-void RunOfLines(benchmark::State &state) {
-  const auto count = static_cast<std::size_t>(state.range(0));
-  const std::vector<QLineF> lines = traceLines(count);
-  const std::vector<platform::LineRaster::Run> runs = {{red, count}};
-  platform::LineRaster raster;
-  raster.setThreadCount(static_cast<int>(state.range(1)));
-  const auto ratio = static_cast<qreal>(state.range(2));
-  QImage image(QSize(1001, 609) * ratio, QImage::Format_ARGB32_Premultiplied);
-  image.setDevicePixelRatio(ratio);
-  image.fill(Qt::transparent);
-  for (auto _ : state) benchmark::DoNotOptimize(raster.paint(image, lines, runs));
-  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(count));
 }
 
 }  // namespace
 
-BENCHMARK_CAPTURE(Plot, SquareWaveTrace, 0.5, false)
-    ->ArgName("threads")
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Plot, NarrowPulses, 0.01, true)
-    ->ArgName("threads")
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(RunOfLines)
-    ->ArgNames({"lines", "threads", "ratio"})
-    ->ArgsProduct({{512, 1024, 2048, 4096, 32768}, {1, 2}, {1, 2}})
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Plot, SquareWaveTrace, 0.5, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Plot, NarrowPulses, 0.01, true)->Unit(benchmark::kMillisecond);
