@@ -6,7 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "engine/analysis_state.h"
+#include "commands/command_job.h"
 #include "graphs/form2.h"
 #include "graphs/plot_graphs.h"
 #include "platform/picturebox.h"
@@ -21,22 +21,22 @@ struct Preset {
 constexpr Preset kSquareWave{0.5, 10};
 constexpr Preset kNarrowPulses{0.01, 1000};
 
-void StorePreset(Preset preset) {
-  auto &state = Module1::AnalysisState;
-  state.Amplitude = 10;
-  state.FrequencyHz = 100000;
-  state.HarmonicCount = preset.harmonicCount;
-  state.DutyCycle = preset.dutyCycle;
-  state.SampleCount = 10000;
-  state.PeriodCount = 10;
+commands::JobInput InputOf(Preset preset) {
+  return {.parameters = {.Amplitude = 10,
+                         .DutyCycle = preset.dutyCycle,
+                         .SampleCount = 10000,
+                         .HarmonicCount = preset.harmonicCount},
+          .frequencyHz = 100000,
+          .periodCount = 10};
 }
 
+// The graphs command's work, drawn into a graph window on screen.
+void DrawPreset(Preset preset) { Module1::PlotGraphs(InputOf(preset), {}, nullptr); }
+
 void PlotGraphs(benchmark::State &state, Preset preset) {
-  StorePreset(preset);
   Form2 &form = Form2::reference();
   for (auto _ : state) {
-    form.Picture1().setPicture(form.Picture2().picture());
-    Module1::PlotGraphs();
+    DrawPreset(preset);
     // Painting, as a grab does, flushes the queued lines into the box's image.
     benchmark::DoNotOptimize(form.Picture1().grab());
   }
@@ -44,10 +44,8 @@ void PlotGraphs(benchmark::State &state, Preset preset) {
 
 // Each iteration is one switch, on and off in turn, with the drawing painted.
 void SwitchDecibelView(benchmark::State &state, Preset preset) {
-  StorePreset(preset);
+  DrawPreset(preset);
   Form2 &form = Form2::reference();
-  form.Picture1().setPicture(form.Picture2().picture());
-  Module1::PlotGraphs();
   form.Picture1().grab();
   bool decibels = false;
   for (auto _ : state) {
@@ -59,10 +57,8 @@ void SwitchDecibelView(benchmark::State &state, Preset preset) {
 }
 
 void ReadOutMove(benchmark::State &state, float y) {
-  StorePreset(kSquareWave);
+  DrawPreset(kSquareWave);
   Form2 &form = Form2::reference();
-  form.Picture1().setPicture(form.Picture2().picture());
-  Module1::PlotGraphs();
   form.Picture1().grab();
   float x = 0;
   for (auto _ : state) {

@@ -10,13 +10,15 @@
 #include <QEvent>
 #include <memory>
 
+#include "commands/command_job.h"
+#include "engine/analysis.h"
 #include "engine/analysis_state.h"
 #include "engine/committed_analysis.h"
 #include "graphs/form2.h"
 #include "graphs/plot_graphs.h"
 #include "harmonics/form3.h"
-#include "harmonics/latest_analysis.h"
 #include "platform/picturebox.h"
+#include "platform/requested_windows.h"
 #include "plot/drawn_plot.h"
 
 namespace {
@@ -32,53 +34,55 @@ constexpr Pulses kNarrowPulses{0.01, 10000, 1000};
 // H = 1,000,000 harmonics over N = 2,000,000 samples, a pulse of 11 of them.
 constexpr Pulses kMillionHarmonics{0.000005, 2'000'000, 1'000'000};
 
-void Store(Pulses pulses) {
-  auto &state = Module1::AnalysisState;
-  state.Amplitude = 10;
-  state.FrequencyHz = 100000;
-  state.HarmonicCount = pulses.harmonicCount;
-  state.DutyCycle = pulses.dutyCycle;
-  state.SampleCount = pulses.sampleCount;
-  state.PeriodCount = 10;
+commands::JobInput InputOf(Pulses pulses) {
+  return {.parameters = {.Amplitude = 10,
+                         .DutyCycle = pulses.dutyCycle,
+                         .SampleCount = pulses.sampleCount,
+                         .HarmonicCount = pulses.harmonicCount},
+          .frequencyHz = 100000,
+          .periodCount = 10};
 }
 
 Module1::SharedAnalysis Committed(Pulses pulses) {
-  Store(pulses);
-  const auto &state = Module1::AnalysisState;
+  const commands::JobInput input = InputOf(pulses);
   return std::make_shared<const Module1::CommittedAnalysis>(
-      Module1::CommittedAnalysis{.Result = Module1::Analyse(Module1::ParametersOf(state)),
-                                 .FrequencyHz = state.FrequencyHz,
-                                 .PeriodCount = state.PeriodCount});
+      Module1::CommittedAnalysis{.Result = Module1::Analyse(input.parameters),
+                                 .FrequencyHz = input.frequencyHz,
+                                 .PeriodCount = input.periodCount});
+}
+
+// The harmonics window as its action makes and shows it, on the analysis given.
+Form3 &ShowHarmonicsWindow(const Module1::SharedAnalysis &analysis) {
+  Form3 &form = platform::RequestedWindows::program().window<Form3>();
+  form.showAnalysis(analysis);
+  platform::showInFront(form);
+  return form;
 }
 
 void CloseHarmonicsWindow() {
-  if (Form3::exists()) Form3::reference().close();
+  if (Form3 *open = platform::RequestedWindows::program().find<Form3>()) open->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void HarmonicsWindowOpen(benchmark::State &state) {
-  harmonics::setLatestAnalysis(Committed(kMillionHarmonics));
+  const Module1::SharedAnalysis analysis = Committed(kMillionHarmonics);
   for (auto _ : state) {
-    harmonics::showHarmonicsWindow();
     // A grab paints what the window shows, as its first exposure does.
-    benchmark::DoNotOptimize(Form3::reference().grab());
+    benchmark::DoNotOptimize(ShowHarmonicsWindow(analysis).grab());
     state.PauseTiming();
     CloseHarmonicsWindow();
     state.ResumeTiming();
   }
-  harmonics::setLatestAnalysis(nullptr);
 }
 
 void HarmonicsWindowRefresh(benchmark::State &state) {
   const Module1::SharedAnalysis analysis = Committed(kMillionHarmonics);
-  harmonics::setLatestAnalysis(analysis);
-  harmonics::showHarmonicsWindow();
+  Form3 &form = ShowHarmonicsWindow(analysis);
   for (auto _ : state) {
-    harmonics::setLatestAnalysis(analysis);
-    benchmark::DoNotOptimize(Form3::reference().grab());
+    form.showAnalysis(analysis);
+    benchmark::DoNotOptimize(form.grab());
   }
   CloseHarmonicsWindow();
-  harmonics::setLatestAnalysis(nullptr);
 }
 
 QAction &OverlayAction(const QString &text) {
@@ -90,10 +94,8 @@ QAction &OverlayAction(const QString &text) {
 
 // Each switch on is the first for its drawing, so that the overlay's lines are made anew.
 void OverlayOn(benchmark::State &state, Pulses pulses, const char *item) {
-  const Module1::SharedAnalysis analysis = Committed(pulses);
+  const Module1::SharedAnalysis analysis = Module1::PlotGraphs(InputOf(pulses), {}, nullptr);
   Form2 &form = Form2::reference();
-  form.Picture1().setPicture(form.Picture2().picture());
-  Module1::PlotGraphs();
   const plot::DrawnPlot plot{analysis, Module1::AnalysisState.SignalPeak,
                              Module1::AnalysisState.SpectrumPeak};
   QAction &overlay = OverlayAction(QString::fromUtf8(item));
@@ -110,10 +112,8 @@ void OverlayOn(benchmark::State &state, Pulses pulses, const char *item) {
 }
 
 void OverlayOff(benchmark::State &state, Pulses pulses, const char *item) {
-  const Module1::SharedAnalysis analysis = Committed(pulses);
+  const Module1::SharedAnalysis analysis = Module1::PlotGraphs(InputOf(pulses), {}, nullptr);
   Form2 &form = Form2::reference();
-  form.Picture1().setPicture(form.Picture2().picture());
-  Module1::PlotGraphs();
   form.setDrawnPlot(
       {analysis, Module1::AnalysisState.SignalPeak, Module1::AnalysisState.SpectrumPeak});
   QAction &overlay = OverlayAction(QString::fromUtf8(item));

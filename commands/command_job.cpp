@@ -10,15 +10,6 @@
 
 namespace commands {
 
-namespace {
-
-std::function<void()> &jobFault() {
-  static std::function<void()> fault;
-  return fault;
-}
-
-}  // namespace
-
 CommandJob::CommandJob(JobInput input) : m_input(input) {}
 
 CommandJob::CommandJob(JobInput input, platform::LineCanvas canvas)
@@ -47,7 +38,6 @@ JobOutcome CommandJob::run(JobProgress &progress) {
     outcome.drawing = std::move(m_canvas);
     m_canvas.reset();
   }
-  if (jobFault()) jobFault()();
   return outcome;
 }
 
@@ -55,7 +45,5 @@ platform::LineRaster &JobRaster() {
   static platform::LineRaster raster;
   return raster;
 }
-
-void SetJobFault(std::function<void()> fault) { jobFault() = std::move(fault); }
 
 }  // namespace commands

@@ -2,7 +2,6 @@
 // Copyright the Spettro developers
 #pragma once
 
-#include <functional>
 #include <optional>
 
 #include "commands/job_progress.h"
@@ -56,9 +55,5 @@ class CommandJob final {
 
 // The raster of the drawings that jobs make aside; commands run one at a time.
 platform::LineRaster &JobRaster();
-
-// Called at the end of every job before it returns, for tests that make a job fail after all of
-// its work; nothing by default.
-void SetJobFault(std::function<void()> fault);
 
 }  // namespace commands

@@ -8,19 +8,25 @@
 
 namespace commands {
 
-std::optional<JobOutcome> RunJob(CommandJob &job, QWidget *parent, QWidget *drawnFor) {
+std::optional<JobOutcome> RunJob(CommandJob &job, QWidget *parent, QWidget *drawnFor,
+                                 const RunOptions &options) {
   const WorkTime time = job.time();
   JobProgress progress(time, job.lineCount());
-  if (!NeedsProgressWindow(time)) {
+  const auto work = [&] {
+    JobOutcome outcome = job.run(progress);
+    if (options.afterWork) options.afterWork();
+    return outcome;
+  };
+  if (!NeedsProgressWindow(time, options.progressWindowThreshold)) {
     const platform::BusyCursor busy;
-    return job.run(progress);
+    return work();
   }
   std::optional<JobOutcome> outcome;
   const bool finished =
       platform::runBehindProgressWindow({.run =
                                              [&] {
                                                try {
-                                                 outcome = job.run(progress);
+                                                 outcome = work();
                                                } catch (const Module1::AnalysisCancelled &) {
                                                  // The window knows: it asked for the cancel.
                                                }

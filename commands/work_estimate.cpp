@@ -20,8 +20,6 @@ constexpr double kTermsInHalfASecond = 50e6;
 constexpr double kSamplesInHalfASecond = 10e6;
 constexpr double kLinesInHalfASecond = 3e6;
 
-double progressWindowThreshold = 1;
-
 }  // namespace
 
 WorkTime TimeOf(const Module1::AnalysisParameters &parameters, int64_t lineCount) {
@@ -39,8 +37,8 @@ int64_t PlotLineCount(const Module1::AnalysisParameters &parameters, double peri
   return Module1::plot_steps::FrameLineCount + trace + spectrum;
 }
 
-bool NeedsProgressWindow(const WorkTime &time) { return time.total() >= progressWindowThreshold; }
-
-void SetProgressWindowThreshold(double share) { progressWindowThreshold = share; }
+bool NeedsProgressWindow(const WorkTime &time, double threshold) {
+  return time.total() >= threshold;
+}
 
 }  // namespace commands

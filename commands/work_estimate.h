@@ -24,11 +24,10 @@ WorkTime TimeOf(const Module1::AnalysisParameters &parameters, int64_t lineCount
 // The lines that the graphs command draws for these parameters and periods.
 int64_t PlotLineCount(const Module1::AnalysisParameters &parameters, double periodCount);
 
-// Whether work of this time would hold the windows for more than about half a second.
-bool NeedsProgressWindow(const WorkTime &time);
+// The work time from which work would hold the windows for too long: about half a second.
+inline constexpr double ProgressWindowThreshold = 1;
 
-// The share of half a second of work from which it leaves the handler: 1 unless changed. Tests
-// lower it to take small cases behind the progress window.
-void SetProgressWindowThreshold(double share);
+// Whether work of this time reaches the threshold, and so leaves the handler.
+bool NeedsProgressWindow(const WorkTime &time, double threshold = ProgressWindowThreshold);
 
 }  // namespace commands

@@ -5,13 +5,12 @@
 #include <QColor>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <cstring>
 #include <exception>
 #include <new>
 #include <optional>
-#include <utility>
+#include <string>
 
 #include "commands/command_job.h"
 #include "commands/commit.h"
@@ -21,9 +20,8 @@
 #include "entry/form1_design.h"
 #include "entry/parameter_fields.h"
 #include "entry/presets.h"
-#include "graphs/form2.h"
+#include "graphs/plot_graphs.h"
 #include "harmonics/harmonics_window_action.h"
-#include "harmonics/latest_analysis.h"
 #include "help/help_action.h"
 #include "platform/appearance.h"
 #include "platform/design_colours.h"
@@ -32,7 +30,6 @@
 #include "platform/message_box.h"
 #include "platform/number_text.h"
 #include "platform/optionbutton.h"
-#include "platform/picturebox.h"
 #include "platform/program_icon.h"
 
 namespace {
@@ -90,7 +87,9 @@ Form1::Form1(QWidget *parent) : QWidget(parent) {
   connect(m_option2, &platform::OptionButton::mouseUp, this, &Form1::Option2_MouseUp);
 
   // The background's menu; the fields keep their own text menus.
-  harmonics::addHarmonicsWindowAction(*this);
+  harmonics::addHarmonicsWindowAction(
+      *this, harmonics::analysisSourceOf(
+                 *this, [this] { return m_latestAnalysis; }, &Form1::analysisCommitted));
   help::addHelpAction(*this);
   setContextMenuPolicy(Qt::ActionsContextMenu);
 }
@@ -145,48 +144,38 @@ bool Form1::refusedByLimits(const EnteredValues &values, EntryCommand command) c
 }
 
 void Form1::runCommand(const EnteredValues &values, EntryCommand command) {
-  const bool graphs = command == EntryCommand::Graphs;
-  // The graphs command sizes its canvas on the graph window, which may have to be made for it.
-  const bool graphWindowExisted = Form2::exists();
-  const QPointer<Form2> form = graphs ? &Form2::reference() : nullptr;
-  std::optional<std::u16string> failure;
+  std::u16string failure;
   try {
-    commands::CommandJob job =
-        graphs ? commands::CommandJob(jobInputOf(values),
-                                      form->Picture1().blankCanvas(commands::JobRaster()))
-               : commands::CommandJob(jobInputOf(values));
-    std::optional<commands::JobOutcome> outcome = commands::RunJob(job, this, form);
-    // A graph window closed meanwhile has cancelled the job.
-    if (outcome && (!graphs || form)) {
-      commit(std::move(*outcome), values, form);
-      return;
+    const Module1::SharedAnalysis committed =
+        command == EntryCommand::Graphs
+            ? Module1::PlotGraphs(jobInputOf(values), m_runOptions, this)
+            : compute(values);
+    if (committed) {
+      m_latestAnalysis = committed;
+      emit analysisCommitted(m_latestAnalysis);
     }
+    return;
   } catch (const std::bad_alloc &) {
     failure = outOfMemoryMessage;
   } catch (...) {
     failure = internalErrorMessage;
   }
-  if (graphs && !graphWindowExisted && form) delete form.data();
-  if (failure) Module1::showInMessageBox(*failure);
+  Module1::showInMessageBox(failure);
 }
 
-void Form1::commit(commands::JobOutcome &&outcome, const EnteredValues &values, Form2 *form) {
-  if (!form) {
-    commands::CommitToRecord(outcome, Module1::ToWhole(values.harmonicIndex));
-    // Text2 is green from the start.
-    for (QLineEdit *box : {m_text7, m_text12, m_text8, m_text1, m_text3, m_text13}) {
-      platform::setBackColour(box, QColor::fromRgb(platform::design_colours::Green));
-    }
-    m_label3->setText(platform::scientificText(AnalysisState.DcComponent));
-    m_label9->setText(
-        platform::scientificText(AnalysisState.Spectrum(AnalysisState.HarmonicIndex)));
-    harmonics::setLatestAnalysis(outcome.analysis);
-    return;
+Module1::SharedAnalysis Form1::compute(const EnteredValues &values) {
+  commands::CommandJob job(jobInputOf(values));
+  const std::optional<commands::JobOutcome> outcome =
+      commands::RunJob(job, this, nullptr, m_runOptions);
+  if (!outcome) return nullptr;
+  commands::CommitToRecord(*outcome, Module1::ToWhole(values.harmonicIndex));
+  // Text2 is green from the start.
+  for (QLineEdit *box : {m_text7, m_text12, m_text8, m_text1, m_text3, m_text13}) {
+    platform::setBackColour(box, QColor::fromRgb(platform::design_colours::Green));
   }
-  commands::CommitToRecord(outcome, std::nullopt);
-  harmonics::setLatestAnalysis(outcome.analysis);
-  form->Picture1().setPicture(form->Picture2().picture());
-  form->showDrawing(std::move(*outcome.drawing), outcome.plot());
+  m_label3->setText(platform::scientificText(AnalysisState.DcComponent));
+  m_label9->setText(platform::scientificText(AnalysisState.Spectrum(AnalysisState.HarmonicIndex)));
+  return outcome->analysis;
 }
 
 void Form1::fill(std::span<const entry::PresetText> preset) {

@@ -5,18 +5,17 @@
 #include <QWidget>
 #include <cstddef>
 #include <span>
+#include <utility>
 
+#include "commands/job_runner.h"
+#include "engine/committed_analysis.h"
 #include "entry/entry_limits.h"
 #include "entry/presets.h"
 
-class Form2;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace commands {
-struct JobOutcome;
-}
 namespace platform {
 class OptionButton;
 }
@@ -31,6 +30,16 @@ class Form1 final : public QWidget {
   explicit Form1(QWidget *parent = nullptr);
   Q_DISABLE_COPY_MOVE(Form1)
 
+  // How the commands run their jobs from now on: the program's way unless a test changes it.
+  void setRunOptions(commands::RunOptions options) { m_runOptions = std::move(options); }
+  // The analysis of the last command to complete; null before any.
+  const Module1::SharedAnalysis &latestAnalysis() const { return m_latestAnalysis; }
+
+ signals:
+  // A command has completed and committed analysis; a command refused, cancelled or failed
+  // tells nothing.
+  void analysisCommitted(const Module1::SharedAnalysis &analysis);
+
  private:
   void Command1_Click();
   void Command2_Click();
@@ -44,11 +53,12 @@ class Form1 final : public QWidget {
   entry::EnteredValues enteredValues(entry::EntryCommand command) const;
   // Shows the message of a broken limit and says whether there was one.
   bool refusedByLimits(const entry::EnteredValues &values, entry::EntryCommand command) const;
-  // Runs the command's job and commits what it made. A job that is cancelled or fails changes
-  // nothing: a failure is told in a message box.
+  // Runs the command's job and commits what it made, then tells analysisCommitted. A job that
+  // is cancelled or fails changes nothing: a failure is told in a message box.
   void runCommand(const entry::EnteredValues &values, entry::EntryCommand command);
-  // Writes what a finished job made, for the graphs command into form.
-  void commit(commands::JobOutcome &&outcome, const entry::EnteredValues &values, Form2 *form);
+  // The compute command's job, committed to the record and the two result labels; null when
+  // the user cancelled it.
+  Module1::SharedAnalysis compute(const entry::EnteredValues &values);
   void fill(std::span<const entry::PresetText> preset);
 
   QLineEdit &field(const char *name) const;
@@ -67,4 +77,7 @@ class Form1 final : public QWidget {
   QPushButton *m_command2 = nullptr;
   platform::OptionButton *m_option1 = nullptr;
   platform::OptionButton *m_option2 = nullptr;
+
+  commands::RunOptions m_runOptions;
+  Module1::SharedAnalysis m_latestAnalysis;
 };

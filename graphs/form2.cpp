@@ -65,6 +65,7 @@ void Form2::showDrawing(platform::LineCanvas &&drawing, plot::DrawnPlot plot) {
   activateWindow();
   m_picture1->setDrawing(std::move(drawing));
   setDrawnPlot(std::move(plot));
+  emit drawingShown(m_drawnPlot->analysis);
 }
 
 Form2::~Form2() = default;

@@ -50,8 +50,12 @@ class Form2 final : public QWidget {
   platform::OptionButton &Option3() const { return *m_option3; }
 
   // Shows the window, brought forward, with drawing in Picture1 in place of what it held; plot
-  // is what it was made from.
+  // is what it was made from. Then tells drawingShown.
   void showDrawing(platform::LineCanvas &&drawing, plot::DrawnPlot plot);
+
+ signals:
+  // The analysis of the drawing that showDrawing has just shown.
+  void drawingShown(const Module1::SharedAnalysis &analysis);
 
  private:
   Form2();

@@ -2,29 +2,46 @@
 // Copyright the Spettro developers
 #include "graphs/plot_graphs.h"
 
+#include <QPointer>
+#include <QScopeGuard>
+#include <optional>
 #include <utility>
 
-#include "commands/command_job.h"
 #include "commands/commit.h"
-#include "engine/analysis_state.h"
 #include "graphs/form2.h"
-#include "harmonics/latest_analysis.h"
 #include "platform/picturebox.h"
 
 namespace Module1 {
 
-void PlotGraphs() {
-  Form2 &form = Form2::reference();
-  const auto &state = AnalysisState;
-  commands::CommandJob job({.parameters = ParametersOf(state),
-                            .frequencyHz = state.FrequencyHz,
-                            .periodCount = state.PeriodCount},
-                           form.Picture1().canvasOverDrawing(commands::JobRaster()));
-  commands::JobProgress progress(job.time(), job.lineCount());
-  commands::JobOutcome outcome = job.run(progress);
-  commands::CommitToRecord(outcome, std::nullopt);
-  harmonics::setLatestAnalysis(outcome.analysis);
-  form.showDrawing(std::move(*outcome.drawing), outcome.plot());
+namespace {
+
+SharedAnalysis drawAndCommit(const QPointer<Form2> &form, const commands::JobInput &input,
+                             const commands::RunOptions &options, QWidget *progressParent) {
+  commands::CommandJob job(input, form->Picture1().blankCanvas(commands::JobRaster()));
+  std::optional<commands::JobOutcome> outcome =
+      commands::RunJob(job, progressParent, form, options);
+  // A graph window closed meanwhile has cancelled the job.
+  if (!outcome || !form) return nullptr;
+  commands::CommitToRecord(*outcome, std::nullopt);
+  form->Picture1().setPicture(form->Picture2().picture());
+  form->showDrawing(std::move(*outcome->drawing), outcome->plot());
+  return outcome->analysis;
+}
+
+}  // namespace
+
+SharedAnalysis PlotGraphs(const commands::JobInput &input, const commands::RunOptions &options,
+                          QWidget *progressParent) {
+  // The canvas is sized on the graph window, which may have to be made for it.
+  const bool graphWindowExisted = Form2::exists();
+  const QPointer<Form2> form = &Form2::reference();
+  SharedAnalysis drawn;
+  // Also when the job raises.
+  const auto forgetWindowMadeForIt = qScopeGuard([&] {
+    if (!drawn && !graphWindowExisted && form) delete form.data();
+  });
+  drawn = drawAndCommit(form, input, options, progressParent);
+  return drawn;
 }
 
 }  // namespace Module1

@@ -2,12 +2,24 @@
 // Copyright the Spettro developers
 #pragma once
 
+#include "commands/command_job.h"
+#include "commands/job_runner.h"
+#include "engine/committed_analysis.h"
+
+class QWidget;
+
 namespace Module1 {
 
-// The graphs command's job on the parameters in AnalysisState, run inside the caller and
-// committed: shows the graph window, draws the frame, analyses, and draws s(t) and the spectrum
-// over whatever Picture1 holds. The caller clears Picture1 first and has checked that the
-// parameters keep the analysis and the drawing within their limits.
-void PlotGraphs();
+// The graphs command's work on its entries, which the caller has checked against the limits:
+// makes the graph window when none is open, analyses and draws aside on a blank canvas of
+// Picture1's size (behind the progress window over progressParent when that takes long), and
+// commits what it made: the record, Picture1 cleared to Picture2's picture, and the drawing shown
+// in the window, brought forward.
+//
+// Returns the analysis drawn; null when the user cancelled or closed the graph window
+// meanwhile. Raises whatever the job raised. When nothing is drawn, nothing has changed: a graph
+// window made for the drawing is deleted again.
+SharedAnalysis PlotGraphs(const commands::JobInput &input, const commands::RunOptions &options,
+                          QWidget *progressParent);
 
 }  // namespace Module1

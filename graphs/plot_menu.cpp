@@ -29,6 +29,12 @@ QAction *addSwitch(QWidget &window, const QString &text, QKeySequence key) {
   return action;
 }
 
+// What the drawing shown was made from; null before the first.
+Module1::SharedAnalysis drawnAnalysis(const Form2 &window) {
+  const auto &drawn = window.drawnPlot();
+  return drawn ? drawn->analysis : nullptr;
+}
+
 QAction *addSeparator(QWidget &window) {
   auto *separator = new QAction(&window);
   separator->setSeparator(true);
@@ -38,7 +44,10 @@ QAction *addSeparator(QWidget &window) {
 }  // namespace
 
 void addPlotMenu(Form2 &window, PlotOverlays &overlays) {
-  QAction *table = harmonics::addHarmonicsWindowAction(window);
+  // From here the table describes the drawing, which later commands may no longer match.
+  QAction *table = harmonics::addHarmonicsWindowAction(
+      window, harmonics::analysisSourceOf(
+                  window, [&window] { return drawnAnalysis(window); }, &Form2::drawingShown));
   QAction *envelope = addSwitch(window, QStringLiteral("Inviluppo teorico"), Qt::CTRL | Qt::Key_E);
   QObject::connect(envelope, &QAction::toggled, &window,
                    [&overlays](bool shown) { overlays.setEnvelopeShown(shown); });

@@ -8,7 +8,6 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
-#include <QPointer>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
@@ -20,7 +19,6 @@
 #include "engine/harmonics_table.h"
 #include "harmonics/harmonics_model.h"
 #include "harmonics/harmonics_text.h"
-#include "harmonics/latest_analysis.h"
 #include "help/help_action.h"
 #include "platform/program_icon.h"
 
@@ -30,25 +28,10 @@ constexpr int kWindowHeight = 560;
 // The rows whose texts decide the columns' widths: the first ones and the last, the widest.
 constexpr int kRowsMeasured = 10;
 
-// Cleared by Qt when the user closes the window, which deletes it.
-QPointer<Form3> &theForm3() {
-  static QPointer<Form3> form;
-  return form;
-}
-
 }  // namespace
-
-Form3 &Form3::reference() {
-  QPointer<Form3> &form = theForm3();
-  if (!form) form = new Form3;
-  return *form;
-}
-
-bool Form3::exists() { return !theForm3().isNull(); }
 
 Form3::Form3() {
   setObjectName(QStringLiteral("Form3"));
-  setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Armoniche e teoria"));
   setWindowIcon(platform::programIcon());
 
@@ -80,10 +63,19 @@ Form3::Form3() {
   m_view->setContextMenuPolicy(Qt::ActionsContextMenu);
   help::addHelpAction(*this);
 
-  showAnalysis(harmonics::latestAnalysis());
+  showAnalysis(nullptr);
+}
+
+void Form3::follow(const harmonics::AnalysisSource &source) {
+  disconnect(m_following);
+  m_following =
+      source.follow(*this, [this](const Module1::SharedAnalysis &later) { showAnalysis(later); });
+  // The same analysis again keeps the rows chosen and the place in the table.
+  if (Module1::SharedAnalysis now = source.analysisNow(); now != m_analysis) showAnalysis(now);
 }
 
 void Form3::showAnalysis(const Module1::SharedAnalysis &analysis) {
+  m_analysis = analysis;
   if (!analysis) {
     m_model->setTable(nullptr);
     m_lines[0]->setText(harmonics::noAnalysisText());
@@ -146,14 +138,3 @@ void Form3::fitColumns() {
   resize(std::max(width(), contentWidth + margins.left() + margins.right()),
          std::max(height(), kWindowHeight));
 }
-
-namespace harmonics {
-
-void showHarmonicsWindow() {
-  Form3 &form = Form3::reference();
-  form.show();
-  form.raise();
-  form.activateWindow();
-}
-
-}  // namespace harmonics

@@ -2,10 +2,12 @@
 // Copyright the Spettro developers
 #pragma once
 
+#include <QMetaObject>
 #include <QWidget>
 #include <array>
 
 #include "engine/committed_analysis.h"
+#include "harmonics/analysis_source.h"
 
 class QLabel;
 class QTableView;
@@ -14,28 +16,25 @@ namespace harmonics {
 class HarmonicsModel;
 }
 
-// The harmonics window: for the latest committed analysis, the computed moduli beside the exact
-// sums, the continuous theory and the power shares, harmonic by harmonic, with the signal's
-// samples at Vmax, RMS value and power above. It exists from its first reference until the user
-// closes it, which destroys it.
+// The harmonics window: for an analysis, the computed moduli beside the exact sums, the
+// continuous theory and the power shares, harmonic by harmonic, with the signal's samples at
+// Vmax, RMS value and power above. Opened on request, through platform::RequestedWindows, from a
+// window whose analysis it shows and follows.
 class Form3 final : public QWidget {
   Q_OBJECT
 
  public:
-  // The one way to reach the harmonics window: creates it, hidden, showing latestAnalysis(),
-  // when none exists.
-  static Form3 &reference();
-  // Whether the harmonics window exists now, without creating it.
-  static bool exists();
-
+  // Made with no analysis.
+  Form3();
   Q_DISABLE_COPY_MOVE(Form3)
 
   // null: no analysis yet, which the window says in one line.
   void showAnalysis(const Module1::SharedAnalysis &analysis);
+  // Shows the source's analysis, unless it shows that one already, and every later one that
+  // the source tells, in place of the source it followed.
+  void follow(const harmonics::AnalysisSource &source);
 
  private:
-  Form3();
-
   // The selected rows, as text, to the clipboard.
   void copySelectedRows();
   // The columns wide enough for their headers and the longest texts of the rows, and the
@@ -45,11 +44,6 @@ class Form3 final : public QWidget {
   std::array<QLabel *, 4> m_lines{};
   QTableView *m_view = nullptr;
   harmonics::HarmonicsModel *m_model = nullptr;
+  Module1::SharedAnalysis m_analysis;
+  QMetaObject::Connection m_following;
 };
-
-namespace harmonics {
-
-// Shows the harmonics window, made if need be, in front.
-void showHarmonicsWindow();
-
-}  // namespace harmonics

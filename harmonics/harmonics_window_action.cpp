@@ -5,15 +5,21 @@
 #include <QAction>
 #include <QKeySequence>
 #include <QWidget>
+#include <utility>
 
 #include "harmonics/form3.h"
+#include "platform/requested_windows.h"
 
 namespace harmonics {
 
-QAction *addHarmonicsWindowAction(QWidget &window) {
+QAction *addHarmonicsWindowAction(QWidget &window, AnalysisSource source) {
   auto *action = new QAction(QStringLiteral("Tabella delle armoniche..."), &window);
   action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-  QObject::connect(action, &QAction::triggered, &window, [] { showHarmonicsWindow(); });
+  QObject::connect(action, &QAction::triggered, &window, [source = std::move(source)] {
+    Form3 &form = platform::RequestedWindows::program().window<Form3>();
+    form.follow(source);
+    platform::showInFront(form);
+  });
   window.addAction(action);
   return action;
 }

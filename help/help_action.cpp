@@ -7,13 +7,16 @@
 #include <QWidget>
 
 #include "help/help_window.h"
+#include "platform/requested_windows.h"
 
 namespace help {
 
 QAction *addHelpAction(QWidget &window) {
   auto *action = new QAction(QStringLiteral("Guida"), &window);
   action->setShortcut(QKeySequence(Qt::Key_F1));
-  QObject::connect(action, &QAction::triggered, &window, [] { HelpWindow::showHelp(); });
+  QObject::connect(action, &QAction::triggered, &window, [] {
+    platform::showInFront(platform::RequestedWindows::program().window<HelpWindow>());
+  });
   window.addAction(action);
   return action;
 }

@@ -2,7 +2,6 @@
 // Copyright the Spettro developers
 #include "help/help_window.h"
 
-#include <QPointer>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -11,35 +10,13 @@
 
 namespace {
 
-// Cleared by Qt when the user closes the window, which deletes it.
-QPointer<HelpWindow> &theHelpWindow() {
-  static QPointer<HelpWindow> window;
-  return window;
-}
-
 // A guide of a page or so wants about this much room.
 constexpr QSize InitialSize(720, 640);
 
 }  // namespace
 
-HelpWindow &HelpWindow::reference() {
-  QPointer<HelpWindow> &window = theHelpWindow();
-  if (!window) window = new HelpWindow;
-  return *window;
-}
-
-bool HelpWindow::exists() { return !theHelpWindow().isNull(); }
-
-void HelpWindow::showHelp() {
-  HelpWindow &window = reference();
-  window.show();
-  window.raise();
-  window.activateWindow();
-}
-
 HelpWindow::HelpWindow() {
   setObjectName(QStringLiteral("HelpWindow"));
-  setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Guida di Spettro Segnale"));
   setWindowIcon(platform::programIcon());
   resize(InitialSize);

@@ -112,13 +112,6 @@ LineCanvas LineCanvas::blankSibling(QColor foreground, LineRaster &raster) {
   return sibling;
 }
 
-LineCanvas LineCanvas::siblingOverDrawing(QColor foreground, LineRaster &raster) {
-  paintQueuedLines();
-  LineCanvas sibling = blankSibling(foreground, raster);
-  sibling.m_image = m_image;
-  return sibling;
-}
-
 QPointF LineCanvas::userFromArea(QPointF area) const {
   const Mapping &m = m_mapping;
   return {m.left + area.x() * m.width / m.lastPixel.width(),

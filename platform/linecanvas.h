@@ -61,8 +61,6 @@ class LineCanvas final {
   // A canvas of the same area and density with nothing drawn, which takes the memory kept from
   // this canvas's last drawing.
   LineCanvas blankSibling(QColor foreground, LineRaster &raster);
-  // A canvas as blankSibling, with this canvas's drawing under the lines drawn on it.
-  LineCanvas siblingOverDrawing(QColor foreground, LineRaster &raster);
 
   // A new area or density for the lines drawn from now on; what is painted keeps its place.
   void setArea(QSize area);

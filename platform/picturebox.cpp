@@ -54,13 +54,6 @@ LineCanvas PictureBox::blankCanvas(LineRaster &raster) {
   return blank;
 }
 
-LineCanvas PictureBox::canvasOverDrawing(LineRaster &raster) {
-  LineCanvas over =
-      fittedCanvas().siblingOverDrawing(palette().color(QPalette::WindowText), raster);
-  if (s_lineDrawnWatched.load(std::memory_order_relaxed)) over.keepHandedLines();
-  return over;
-}
-
 void PictureBox::setDrawing(LineCanvas &&drawing) {
   const std::vector<LineCanvas::HandedLine> lines = drawing.takeHandedLines();
   m_canvas.replaceWith(std::move(drawing));

@@ -48,8 +48,6 @@ class PictureBox final : public QFrame {
   // A canvas the size and density of this box's drawable area, with its foreground colour and
   // nothing drawn, to draw on aside (on any thread) with the raster given.
   LineCanvas blankCanvas(LineRaster &raster);
-  // The same, with this box's drawing under what is drawn on it.
-  LineCanvas canvasOverDrawing(LineRaster &raster);
   // Shows what was drawn on the canvas, and its scale, in place of this box's drawing; then
   // reports the canvas's lines through lineDrawn.
   void setDrawing(LineCanvas &&drawing);

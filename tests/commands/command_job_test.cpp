@@ -20,15 +20,6 @@ namespace {
 
 using Module1::AnalysisState;
 
-commands::JobInput inputOf(const PulseParameters &p) {
-  return {.parameters = {.Amplitude = p.amplitude,
-                         .DutyCycle = p.dutyCycle,
-                         .SampleCount = p.sampleCount,
-                         .HarmonicCount = p.harmonicCount},
-          .frequencyHz = p.frequencyHz,
-          .periodCount = p.periodCount};
-}
-
 // A record that has nothing to do with the job: a job that read it would go wrong.
 void fillTheRecordWithOtherValues() {
   storeParameters(with(NarrowPulses,
@@ -44,7 +35,7 @@ TEST_F(CommandJobTest, ReadsAndWritesNothingOfTheRecordAndGivesWhatTheRecordWoul
   fillTheRecordWithOtherValues();
   const Module1::AnalysisRecord before = AnalysisState;
   platform::PictureBox &box = Form2::reference().Picture1();
-  commands::CommandJob job(inputOf(SquareWave), box.blankCanvas(commands::JobRaster()));
+  commands::CommandJob job(jobInputOf(SquareWave), box.blankCanvas(commands::JobRaster()));
   commands::JobProgress progress(job.time(), job.lineCount());
 
   commands::JobOutcome outcome = job.run(progress);
@@ -68,7 +59,7 @@ TEST_F(CommandJobTest, ReadsAndWritesNothingOfTheRecordAndGivesWhatTheRecordWoul
 }
 
 TEST_F(CommandJobTest, TheComputeJobDrawsNothingAndSearchesNoSpectrumPeak) {
-  commands::CommandJob job(inputOf(SquareWave));
+  commands::CommandJob job(jobInputOf(SquareWave));
   EXPECT_EQ(job.lineCount(), 0);
   commands::JobProgress progress(job.time(), job.lineCount());
   const commands::JobOutcome outcome = job.run(progress);
@@ -78,7 +69,7 @@ TEST_F(CommandJobTest, TheComputeJobDrawsNothingAndSearchesNoSpectrumPeak) {
 }
 
 TEST_F(CommandJobTest, ACancelledJobStopsWithAnalysisCancelled) {
-  commands::CommandJob job(inputOf(SquareWave),
+  commands::CommandJob job(jobInputOf(SquareWave),
                            Form2::reference().Picture1().blankCanvas(commands::JobRaster()));
   commands::JobProgress progress(job.time(), job.lineCount());
   progress.requestCancel();
@@ -119,7 +110,7 @@ class WorkEstimate : public testing::TestWithParam<EstimateCase> {};
 
 TEST_P(WorkEstimate, SendsWorkOfMoreThanAboutHalfASecondBehindTheProgressWindow) {
   const EstimateCase &row = GetParam();
-  const commands::JobInput input = inputOf(row.parameters);
+  const commands::JobInput input = jobInputOf(row.parameters);
   const int64_t lines =
       row.graphs ? commands::PlotLineCount(input.parameters, input.periodCount) : 0;
   EXPECT_EQ(commands::NeedsProgressWindow(commands::TimeOf(input.parameters, lines)),

@@ -14,8 +14,7 @@
 #include <string_view>
 
 #include "case_name.h"
-#include "commands/command_job.h"
-#include "commands/work_estimate.h"
+#include "commands/job_runner.h"
 #include "everything.h"
 #include "form1_fixture.h"
 #include "grabbed_pixels.h"
@@ -72,12 +71,6 @@ const FailureCase failureCases[] = {
 
 class Form1Failures : public Form1CommandTest {
  protected:
-  void TearDown() override {
-    commands::SetJobFault({});
-    commands::SetProgressWindowThreshold(1);
-    Form1Test::TearDown();
-  }
-
   // The narrow-pulse preset computed and, if asked, drawn; then the square wave entered.
   void earlierCommands(bool drawing) {
     choosePreset("Option2");
@@ -93,15 +86,17 @@ class Form1Failing : public Form1Failures, public testing::WithParamInterface<Fa
 TEST_P(Form1Failing, LeavesEverythingAsItWasWithOneMessageAtMost) {
   const FailureCase &row = GetParam();
   earlierCommands(row.graphWindowBefore);
+  commands::RunOptions options;
   if (row.failure == Failure::Cancel) {
     type("Text13", QStringLiteral("1000000"));
     type("Text3", QStringLiteral("100000"));
   } else if (row.failure == Failure::OutOfMemory) {
-    commands::SetJobFault([] { throw std::bad_alloc(); });
+    options.afterWork = [] { throw std::bad_alloc(); };
   } else {
-    commands::SetJobFault([] { throw std::logic_error("a fault planted by the test"); });
+    options.afterWork = [] { throw std::logic_error("a fault planted by the test"); };
   }
-  if (row.road == Road::BehindTheProgressWindow) commands::SetProgressWindowThreshold(0);
+  if (row.road == Road::BehindTheProgressWindow) options.progressWindowThreshold = 0;
+  m_form.setRunOptions(options);
   const Everything before = everything();
 
   ProgressWindowWatcher progress(row.failure == Failure::Cancel ? Answer::Cancel

@@ -18,7 +18,6 @@
 #include "engine/analysis_state.h"
 #include "entry/form1.h"
 #include "graph_window.h"
-#include "harmonics/latest_analysis.h"
 #include "pinned_locale.h"
 #include "platform/optionbutton.h"
 #include "qstring_printer.h"
@@ -58,7 +57,6 @@ class Form1Test : public testing::Test {
   void SetUp() override {
     closeGraphWindow();
     Module1::AnalysisState = Module1::AnalysisRecord{};
-    harmonics::setLatestAnalysis(nullptr);
     m_form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_form));
   }
@@ -66,7 +64,6 @@ class Form1Test : public testing::Test {
   void TearDown() override {
     closeGraphWindow();
     Module1::AnalysisState = Module1::AnalysisRecord{};
-    harmonics::setLatestAnalysis(nullptr);
   }
 
   template <typename Control>

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "case_name.h"
-#include "commands/command_job.h"
+#include "commands/job_runner.h"
 #include "form1_fixture.h"
 #include "grabbed_pixels.h"
 #include "message_box_recorder.h"
@@ -108,13 +108,12 @@ TEST_F(Form1Test, GraphsDrawUnderTheBusyCursorAndGiveItBack) {
   choosePreset("Option1");
   std::vector<Qt::CursorShape> shapes;
   // The end of the job, its drawing done.
-  commands::SetJobFault([&shapes] {
+  m_form.setRunOptions({.afterWork = [&shapes] {
     const QCursor *cursor = QApplication::overrideCursor();
     shapes.push_back(cursor ? cursor->shape() : Qt::ArrowCursor);
-  });
+  }});
 
   click("Command2");
-  commands::SetJobFault({});
 
   EXPECT_EQ(shapes, std::vector<Qt::CursorShape>{Qt::WaitCursor});
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "case_name.h"
-#include "commands/work_estimate.h"
+#include "commands/job_runner.h"
 #include "everything.h"
 #include "form1_fixture.h"
 #include "grabbed_pixels.h"
@@ -47,11 +47,6 @@ const LongCase longCases[] = {
 
 class Form1LongWork : public Form1CommandTest {
  protected:
-  void TearDown() override {
-    commands::SetProgressWindowThreshold(1);
-    Form1Test::TearDown();
-  }
-
   void enter(const std::vector<std::pair<const char *, const char *>> &entries) {
     for (const auto &[name, text] : entries) type(name, QString::fromLatin1(text));
   }
@@ -124,7 +119,7 @@ TEST_P(Form1BehindTheWindow, GivesTheBitsAndPixelsOfTheHandler) {
   closeGraphWindow();
   AnalysisState = Module1::AnalysisRecord{};
   for (const char *name : fieldNames) type(name, QString());
-  commands::SetProgressWindowThreshold(0);
+  m_form.setRunOptions({.progressWindowThreshold = 0});
 
   ProgressWindowWatcher progress(Answer::LetItFinish);
   const Everything behindTheWindow = afterCommand();

@@ -10,8 +10,11 @@
 #include "form1_fixture.h"
 #include "harmonics/form3.h"
 #include "message_box_recorder.h"
+#include "platform/requested_windows.h"
 
 namespace {
+
+Form3 *harmonicsWindow() { return platform::RequestedWindows::program().find<Form3>(); }
 
 // The parameter window's way to the harmonics window.
 class Form1MenuTest : public Form1Test {
@@ -21,7 +24,7 @@ class Form1MenuTest : public Form1Test {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&m_form));
   }
   void TearDown() override {
-    if (Form3::exists()) Form3::reference().close();
+    if (Form3 *open = harmonicsWindow()) open->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Form1Test::TearDown();
   }
@@ -40,11 +43,11 @@ class Form1MenuTest : public Form1Test {
 
 // Typed where the user types, in a field.
 TEST_F(Form1MenuTest, CtrlTShowsTheHarmonicsWindow) {
-  EXPECT_FALSE(Form3::exists());
+  EXPECT_EQ(harmonicsWindow(), nullptr);
   field("Text7").setFocus();
   QTest::keyClick(&field("Text7"), Qt::Key_T, Qt::ControlModifier);
-  ASSERT_TRUE(Form3::exists());
-  EXPECT_TRUE(Form3::reference().isVisible());
+  ASSERT_NE(harmonicsWindow(), nullptr);
+  EXPECT_TRUE(harmonicsWindow()->isVisible());
 }
 
 TEST_F(Form1MenuTest, TheBackgroundsMenuHoldsTheTableAndTheGuide) {
@@ -55,18 +58,18 @@ TEST_F(Form1MenuTest, TheBackgroundsMenuHoldsTheTableAndTheGuide) {
   rightPressMenu(m_form, background(), [](QMenu &menu) {
     clickItem(menu, QStringLiteral("Tabella delle armoniche..."));
   });
-  ASSERT_TRUE(Form3::exists());
-  EXPECT_TRUE(Form3::reference().isVisible());
+  ASSERT_NE(harmonicsWindow(), nullptr);
+  EXPECT_TRUE(harmonicsWindow()->isVisible());
 }
 
 // What the harmonics window's first line says now.
 QString pulseLine() {
-  return Form3::reference().findChild<QLabel *>(QStringLiteral("Line1"))->text();
+  return harmonicsWindow()->findChild<QLabel *>(QStringLiteral("Line1"))->text();
 }
 
 TEST_F(Form1MenuTest, TheHarmonicsWindowFollowsEveryCommandThatCompletes) {
   QTest::keyClick(&field("Text7"), Qt::Key_T, Qt::ControlModifier);
-  ASSERT_TRUE(Form3::exists());
+  ASSERT_NE(harmonicsWindow(), nullptr);
   EXPECT_EQ(pulseLine(), QStringLiteral("Nessuna analisi: premi «Calcola modulo armonica N° z» o "
                                         "«Grafici»"));
 
@@ -88,6 +91,45 @@ TEST_F(Form1MenuTest, TheHarmonicsWindowFollowsEveryCommandThatCompletes) {
   EXPECT_EQ(boxes.texts().size(), 1u);
   EXPECT_EQ(pulseLine(),
             QStringLiteral("Campioni a Vmax: L = 101 su N = 10000 (duty cycle effettivo 0.0101)"));
+}
+
+const QString squareWaveLine =
+    QStringLiteral("Campioni a Vmax: L = 5001 su N = 10000 (duty cycle effettivo 0.5001)");
+const QString narrowPulsesLine =
+    QStringLiteral("Campioni a Vmax: L = 101 su N = 10000 (duty cycle effettivo 0.0101)");
+
+// Opened from the graph window, the table describes its drawing: a later compute of other
+// parameters leaves it as it is, a later drawing changes it, and the parameter window's Ctrl+T
+// brings it back to the latest command.
+TEST_F(Form1MenuTest, TheTableOpenedFromTheGraphWindowDescribesItsDrawing) {
+  choosePreset("Option1");
+  click("Command2");
+  auto *graphs = static_cast<Form2 *>(openGraphWindow());
+  ASSERT_NE(graphs, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(graphs));
+  QTest::keyClick(graphs, Qt::Key_T, Qt::ControlModifier);
+  ASSERT_NE(harmonicsWindow(), nullptr);
+  EXPECT_EQ(pulseLine(), squareWaveLine);
+
+  choosePreset("Option2");
+  type("Text2", QStringLiteral("1"));
+  click("Command1");
+  EXPECT_EQ(label("Label3").text(), QStringLiteral("1.01E-01")) << "the compute did not run";
+  EXPECT_EQ(pulseLine(), squareWaveLine);
+
+  click("Command2");
+  EXPECT_EQ(pulseLine(), narrowPulsesLine);
+
+  choosePreset("Option1");
+  click("Command1");
+  EXPECT_EQ(pulseLine(), narrowPulsesLine);
+  m_form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&m_form));
+  QTest::keyClick(&field("Text7"), Qt::Key_T, Qt::ControlModifier);
+  EXPECT_EQ(pulseLine(), squareWaveLine);
+  choosePreset("Option2");
+  click("Command1");
+  EXPECT_EQ(pulseLine(), narrowPulsesLine);
 }
 
 TEST_F(Form1MenuTest, FieldsKeepTheirStandardTextMenu) {

@@ -11,6 +11,7 @@
 #include "harmonics/form3.h"
 #include "help/help_window.h"
 #include "help_page.h"
+#include "platform/requested_windows.h"
 
 namespace {
 
@@ -25,7 +26,9 @@ class HelpShortcutsTest : public Form1Test {
     Form1Test::TearDown();
   }
 
-  std::vector<QWidget *> windows() { return {&m_form, &Form2::reference(), &Form3::reference()}; }
+  std::vector<QWidget *> windows() {
+    return {&m_form, &Form2::reference(), &platform::RequestedWindows::program().window<Form3>()};
+  }
 };
 
 // Every action's shortcut on the window, as Qt writes it.
@@ -40,15 +43,16 @@ QStringList shortcutsOf(const QWidget &window) {
 }
 
 TEST_F(HelpShortcutsTest, F1OpensTheGuideOnEveryWindow) {
+  const auto guide = [] { return platform::RequestedWindows::program().find<HelpWindow>(); };
   for (QWidget *window : windows()) {
-    ASSERT_FALSE(HelpWindow::exists()) << window->objectName().toStdString();
+    ASSERT_EQ(guide(), nullptr) << window->objectName().toStdString();
     window->show();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window)) << window->objectName().toStdString();
     QTest::keyClick(window, Qt::Key_F1);
-    ASSERT_TRUE(HelpWindow::exists()) << window->objectName().toStdString();
-    EXPECT_TRUE(HelpWindow::reference().isVisible());
-    HelpWindow::reference().close();
+    ASSERT_NE(guide(), nullptr) << window->objectName().toStdString();
+    EXPECT_TRUE(guide()->isVisible());
+    guide()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 }

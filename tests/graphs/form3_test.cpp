@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
+#include <QAction>
 #include <QClipboard>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -13,14 +14,17 @@
 #include <QTableView>
 #include <QTest>
 #include <cmath>
+#include <memory>
 #include <numbers>
+#include <utility>
 
 #include "case_name.h"
 #include "context_menu.h"
 #include "engine/whole_number.h"
-#include "harmonics/latest_analysis.h"
+#include "harmonics/harmonics_window_action.h"
 #include "pinned_locale.h"
 #include "platform/number_text.h"
+#include "platform/requested_windows.h"
 #include "pulse_cases.h"
 #include "qstring_printer.h"
 
@@ -36,6 +40,33 @@ QWidget *openHarmonicsWindow() {
   return nullptr;
 }
 
+platform::RequestedWindows &windows() { return platform::RequestedWindows::program(); }
+
+// A window that commits analyses and opens the harmonics window with its action, as the
+// parameter window does.
+class AnalysisWindow final : public QWidget {
+  Q_OBJECT
+
+ public:
+  AnalysisWindow()
+      : m_table(harmonics::addHarmonicsWindowAction(
+            *this, harmonics::analysisSourceOf(
+                       *this, [this] { return m_latest; }, &AnalysisWindow::committed))) {}
+
+  void commit(Module1::SharedAnalysis analysis) {
+    m_latest = std::move(analysis);
+    emit committed(m_latest);
+  }
+  void openTable() { m_table->trigger(); }
+
+ signals:
+  void committed(const Module1::SharedAnalysis &analysis);
+
+ private:
+  Module1::SharedAnalysis m_latest;
+  QAction *m_table;
+};
+
 // Every test starts with no analysis committed and no harmonics window, and leaves none.
 class Form3Test : public testing::Test {
  protected:
@@ -45,24 +76,32 @@ class Form3Test : public testing::Test {
   static void forget() {
     if (QWidget *window = openHarmonicsWindow()) window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    harmonics::setLatestAnalysis(nullptr);
   }
 
-  static QString line(int number) {
-    return Form3::reference().findChild<QLabel *>(QStringLiteral("Line%1").arg(number))->text();
+  // The harmonics window opened from the source with this analysis.
+  void open(Module1::SharedAnalysis analysis) {
+    m_source.commit(std::move(analysis));
+    m_source.openTable();
   }
-  static QTableView &view() { return *Form3::reference().findChild<QTableView *>(); }
+
+  static QLabel &lineLabel(int number) {
+    return *windows().window<Form3>().findChild<QLabel *>(QStringLiteral("Line%1").arg(number));
+  }
+  static QString line(int number) { return lineLabel(number).text(); }
+  static QTableView &view() { return *windows().window<Form3>().findChild<QTableView *>(); }
   static QString cell(int row, int column) {
     const QAbstractItemModel &model = *view().model();
     return model.data(model.index(row, column)).toString();
   }
+
+  AnalysisWindow m_source;
 };
 
 TEST_F(Form3Test, IsMadeOnFirstUseAsATopLevelWindowAndDestroyedWhenClosed) {
-  EXPECT_FALSE(Form3::exists());
-  Form3 &form = Form3::reference();
-  EXPECT_TRUE(Form3::exists());
-  EXPECT_EQ(&Form3::reference(), &form);
+  EXPECT_EQ(windows().find<Form3>(), nullptr);
+  Form3 &form = windows().window<Form3>();
+  EXPECT_EQ(windows().find<Form3>(), &form);
+  EXPECT_EQ(&windows().window<Form3>(), &form);
   EXPECT_FALSE(form.isVisible());
   EXPECT_EQ(form.objectName(), QStringLiteral("Form3"));
   EXPECT_TRUE(form.isWindow());
@@ -71,43 +110,77 @@ TEST_F(Form3Test, IsMadeOnFirstUseAsATopLevelWindowAndDestroyedWhenClosed) {
   EXPECT_TRUE(form.windowIcon().availableSizes().contains(QSize(16, 16)));
   EXPECT_TRUE(form.windowIcon().availableSizes().contains(QSize(32, 32)));
 
-  harmonics::showHarmonicsWindow();
+  m_source.openTable();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
   const QPointer<Form3> watched(&form);
   form.close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(watched.isNull());
-  EXPECT_FALSE(Form3::exists());
+  EXPECT_EQ(windows().find<Form3>(), nullptr);
   // A closed window is never touched again: a new analysis makes none.
-  harmonics::setLatestAnalysis(testing_support::pulseCases[0].committed());
-  EXPECT_FALSE(Form3::exists());
+  m_source.commit(testing_support::pulseCases[0].committed());
+  EXPECT_EQ(windows().find<Form3>(), nullptr);
 }
 
 TEST_F(Form3Test, BeforeAnyAnalysisShowsOneLineAndNoTable) {
-  harmonics::showHarmonicsWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form3::reference()));
+  m_source.openTable();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&windows().window<Form3>()));
   EXPECT_EQ(line(1),
             QStringLiteral("Nessuna analisi: premi «Calcola modulo armonica N° z» o «Grafici»"));
   for (const int hidden : {2, 3, 4}) {
-    EXPECT_FALSE(
-        Form3::reference().findChild<QLabel *>(QStringLiteral("Line%1").arg(hidden))->isVisible());
+    EXPECT_FALSE(lineLabel(hidden).isVisible());
   }
   EXPECT_FALSE(view().isVisible());
 }
 
 TEST_F(Form3Test, ShowsTheLatestAnalysisWhenMadeAndFollowsEveryNewOne) {
-  harmonics::setLatestAnalysis(testing_support::pulseCases[0].committed());
-  harmonics::showHarmonicsWindow();
+  open(testing_support::pulseCases[0].committed());
   EXPECT_EQ(view().model()->rowCount(), 11);
   EXPECT_TRUE(line(1).startsWith(u"Campioni a Vmax: L = 5001 su N = 10000"));
 
-  harmonics::setLatestAnalysis(testing_support::pulseCases[1].committed());
+  m_source.commit(testing_support::pulseCases[1].committed());
   EXPECT_EQ(view().model()->rowCount(), 1001);
   EXPECT_TRUE(line(1).startsWith(u"Campioni a Vmax: L = 101 su N = 10000"));
 
-  harmonics::setLatestAnalysis(nullptr);
+  m_source.commit(nullptr);
   EXPECT_TRUE(line(1).startsWith(u"Nessuna analisi"));
   EXPECT_EQ(view().model()->rowCount(), 0);
+}
+
+// Opened from another window, it shows that one's analysis and follows that one alone; a
+// source that is gone leaves the window as it was.
+TEST_F(Form3Test, FollowsTheWindowItWasLastOpenedFrom) {
+  const auto square = testing_support::pulseCases[0].committed();
+  const auto narrow = testing_support::pulseCases[1].committed();
+  open(square);
+  auto other = std::make_unique<AnalysisWindow>();
+  other->commit(narrow);
+  EXPECT_TRUE(line(1).startsWith(u"Campioni a Vmax: L = 5001 su N = 10000"));
+
+  other->openTable();
+  EXPECT_TRUE(line(1).startsWith(u"Campioni a Vmax: L = 101 su N = 10000"));
+  m_source.commit(square);
+  EXPECT_TRUE(line(1).startsWith(u"Campioni a Vmax: L = 101 su N = 10000"));
+  other->commit(nullptr);
+  EXPECT_TRUE(line(1).startsWith(u"Nessuna analisi"));
+
+  other->commit(narrow);
+  other.reset();
+  m_source.commit(square);
+  EXPECT_TRUE(line(1).startsWith(u"Campioni a Vmax: L = 101 su N = 10000"));
+  m_source.openTable();
+  EXPECT_TRUE(line(1).startsWith(u"Campioni a Vmax: L = 5001 su N = 10000"));
+}
+
+// Opening it again on the analysis it shows keeps the rows chosen; a new analysis drops them.
+TEST_F(Form3Test, OpenedAgainOnTheSameAnalysisKeepsTheSelection) {
+  open(testing_support::pulseCases[0].committed());
+  view().selectionModel()->select(view().model()->index(2, 0),
+                                  QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  m_source.openTable();
+  EXPECT_EQ(view().selectionModel()->selectedRows().size(), 1);
+  m_source.commit(testing_support::pulseCases[0].committed());
+  EXPECT_TRUE(view().selectionModel()->selectedRows().isEmpty());
 }
 
 // The expected values, by the definitions, in long double.
@@ -164,8 +237,7 @@ TEST_P(Form3Rows, ShowTheSamplesThePowerAndEveryColumnOfChosenRows) {
   locale.pin(italianLocale);
   const Module1::SharedAnalysis analysis = c.committed();
   const Module1::AnalysisResult &result = analysis->Result;
-  harmonics::setLatestAnalysis(analysis);
-  harmonics::showHarmonicsWindow();
+  open(analysis);
 
   const int32_t n = c.sampleCount;
   const Long meanOfSquares = Long{c.amplitude} * c.amplitude * c.pulseSamples / n;
@@ -235,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Form3Rows, testing::ValuesIn(testing_support::pu
                          testing_support::CaseName{});
 
 TEST_F(Form3Test, HeadersAreThoseOfTheEightColumns) {
-  harmonics::setLatestAnalysis(testing_support::pulseCases[0].committed());
+  open(testing_support::pulseCases[0].committed());
   const QStringList expected = {QStringLiteral("k"),
                                 QStringLiteral("f [kHz]"),
                                 QStringLiteral("|S(k)| [V]"),
@@ -264,7 +336,7 @@ class Form3Shares : public Form3Test, public testing::WithParamInterface<ShareCa
 TEST_P(Form3Shares, CountTheHarmonicsThatCarryNinetyAndNinetyNinePercent) {
   PulseCase square = testing_support::pulseCases[0];
   square.harmonicCount = GetParam().harmonicCount;
-  harmonics::setLatestAnalysis(square.committed());
+  open(square.committed());
   EXPECT_EQ(line(4), QString::fromUtf8(GetParam().line));
 }
 
@@ -293,9 +365,8 @@ class Form3Copy : public Form3Test, public testing::WithParamInterface<LocaleCas
  protected:
   void SetUp() override {
     m_locale.pin(GetParam());
-    harmonics::setLatestAnalysis(testing_support::pulseCases[0].committed());
-    harmonics::showHarmonicsWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form3::reference()));
+    open(testing_support::pulseCases[0].committed());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&windows().window<Form3>()));
     QApplication::clipboard()->clear();
     // Chosen out of order: the copy follows the table's.
     for (const int row : {3, 1, 2}) {
@@ -327,3 +398,5 @@ INSTANTIATE_TEST_SUITE_P(Locales, Form3Copy, testing::Values(cLocale, italianLoc
                          [](const auto &row) { return std::string(row.param.name); });
 
 }  // namespace
+
+#include "form3_test.moc"

@@ -58,12 +58,19 @@ inline void storeParameters(const PulseParameters &p) {
   state.PeriodCount = p.periodCount;
 }
 
-// The graphs command's steps after its field checks: store, clear, plot.
-inline void runGraphsCommand(const PulseParameters &p) {
-  storeParameters(p);
-  Form2 &form = Form2::reference();
-  form.Picture1().setPicture(form.Picture2().picture());
-  Module1::PlotGraphs();
+// The entries of a command's job, as the record will hold them.
+inline commands::JobInput jobInputOf(const PulseParameters &p) {
+  return {.parameters = {.Amplitude = p.amplitude,
+                         .DutyCycle = p.dutyCycle,
+                         .SampleCount = p.sampleCount,
+                         .HarmonicCount = p.harmonicCount},
+          .frequencyHz = p.frequencyHz,
+          .periodCount = p.periodCount};
+}
+
+// The graphs command's work after its field checks, as the program runs it.
+inline void runGraphsCommand(const PulseParameters &p, const commands::RunOptions &options = {}) {
+  ASSERT_NE(Module1::PlotGraphs(jobInputOf(p), options, nullptr), nullptr);
 }
 
 // Every test starts with a fresh record and no graph window, and leaves none behind.

@@ -4,28 +4,39 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QPointer>
 #include <QTextBrowser>
 #include <QUrl>
 
+#include "help/help_action.h"
+#include "platform/requested_windows.h"
 #include "qstring_printer.h"
 
 namespace {
 
+HelpWindow *theGuide() { return platform::RequestedWindows::program().find<HelpWindow>(); }
+
+// What F1 does on any window.
+void showHelp() {
+  QWidget window;
+  help::addHelpAction(window)->trigger();
+}
+
 class HelpWindowTest : public testing::Test {
  protected:
   ~HelpWindowTest() override {
-    if (HelpWindow::exists()) HelpWindow::reference().close();
+    if (HelpWindow *open = theGuide()) open->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 };
 
 TEST_F(HelpWindowTest, OpensWithItsCaptionIconAndPage) {
-  EXPECT_FALSE(HelpWindow::exists());
-  HelpWindow::showHelp();
-  ASSERT_TRUE(HelpWindow::exists());
-  HelpWindow &window = HelpWindow::reference();
+  EXPECT_EQ(theGuide(), nullptr);
+  showHelp();
+  ASSERT_NE(theGuide(), nullptr);
+  HelpWindow &window = *theGuide();
   EXPECT_TRUE(window.isVisible());
   EXPECT_TRUE(window.isWindow());
   EXPECT_EQ(window.objectName(), QStringLiteral("HelpWindow"));
@@ -44,17 +55,17 @@ TEST_F(HelpWindowTest, OpensWithItsCaptionIconAndPage) {
 }
 
 TEST_F(HelpWindowTest, IsOneWindowUntilClosedThenMadeAfresh) {
-  HelpWindow::showHelp();
-  QPointer<HelpWindow> first = &HelpWindow::reference();
-  HelpWindow::showHelp();
-  EXPECT_EQ(&HelpWindow::reference(), first.data());
+  showHelp();
+  QPointer<HelpWindow> first = theGuide();
+  showHelp();
+  EXPECT_EQ(theGuide(), first.data());
 
   first->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(first.isNull());
-  EXPECT_FALSE(HelpWindow::exists());
-  HelpWindow::showHelp();
-  EXPECT_TRUE(HelpWindow::exists());
+  EXPECT_EQ(theGuide(), nullptr);
+  showHelp();
+  EXPECT_NE(theGuide(), nullptr);
 }
 
 }  // namespace

@@ -174,20 +174,18 @@ TEST_F(GraphWindowTest, ZeroPeaksHandTheBoxOnlyFiniteLines) {
   }
 }
 
-TEST_F(GraphWindowTest, ADrawingWithoutTheClearingStepLandsOnTopOfThePreviousOne) {
+// Picture1 is cleared before every drawing: nothing of the one before stays.
+TEST_F(GraphWindowTest, EachDrawingReplacesTheOneBefore) {
   const auto tenAndAHalf = with(NarrowPulses, [](auto &p) { p.harmonicCount = 10.5; });
   const auto ten = with(NarrowPulses, [](auto &p) { p.harmonicCount = 10; });
   runGraphsCommand(tenAndAHalf);
-  storeParameters(ten);
-  Module1::PlotGraphs();
   platform::PictureBox &box = Form2::reference().Picture1();
-  QImage image = grabbed(box);
-  EXPECT_TRUE(litNear(image, pixelOfUserPoint(box, 95.24, 40), blue));
-  EXPECT_TRUE(litNear(image, pixelOfUserPoint(box, 100, 40), blue));
+  EXPECT_TRUE(litNear(grabbed(box), pixelOfUserPoint(box, 95.24, 40), blue));
 
   runGraphsCommand(ten);
-  image = grabbed(box);
+  const QImage image = grabbed(box);
   EXPECT_EQ(image.pixelColor(pixelOfUserPoint(box, 95.24, 40)), background);
+  EXPECT_TRUE(litNear(image, pixelOfUserPoint(box, 100, 40), blue));
 }
 
 }  // namespace

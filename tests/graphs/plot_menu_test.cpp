@@ -9,6 +9,7 @@
 #include "graph_window.h"
 #include "harmonics/form3.h"
 #include "platform/optionbutton.h"
+#include "platform/requested_windows.h"
 #include "same_images.h"
 
 namespace {
@@ -47,8 +48,10 @@ QAction *actionOf(const Form2 &form, const QString &text) {
   return nullptr;
 }
 
+Form3 *harmonicsWindow() { return platform::RequestedWindows::program().find<Form3>(); }
+
 void closeHarmonicsWindow() {
-  if (Form3::exists()) Form3::reference().close();
+  if (Form3 *open = harmonicsWindow()) open->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -113,16 +116,16 @@ TEST_F(PlotMenuTest, ShortcutsWorkWithTheMenuClosed) {
   QTest::keyClick(&form(), Qt::Key_L, Qt::ControlModifier);
   EXPECT_EQ(form().spectrumScale(), plot::SpectrumScale::Linear);
 
-  EXPECT_FALSE(Form3::exists());
+  EXPECT_EQ(harmonicsWindow(), nullptr);
   QTest::keyClick(&form(), Qt::Key_T, Qt::ControlModifier);
-  ASSERT_TRUE(Form3::exists());
-  EXPECT_TRUE(Form3::reference().isVisible());
+  ASSERT_NE(harmonicsWindow(), nullptr);
+  EXPECT_TRUE(harmonicsWindow()->isVisible());
 }
 
 TEST_F(PlotMenuTest, TheTableItemShowsTheHarmonicsWindow) {
   rightPressMenu(form().Picture1(), middle(), [](QMenu &menu) { clickItem(menu, tableItem); });
-  ASSERT_TRUE(Form3::exists());
-  EXPECT_TRUE(Form3::reference().isVisible());
+  ASSERT_NE(harmonicsWindow(), nullptr);
+  EXPECT_TRUE(harmonicsWindow()->isVisible());
 }
 
 TEST_F(PlotMenuTest, ANewGraphWindowStartsWithEverySwitchUnchecked) {

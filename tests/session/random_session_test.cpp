@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <random>
@@ -25,7 +26,7 @@
 #include "action_chooser.h"
 #include "analysis_expectation.h"
 #include "command_expectation.h"
-#include "commands/work_estimate.h"
+#include "commands/job_runner.h"
 #include "engine/analysis_state.h"
 #include "entry/parameter_fields.h"
 #include "entry/presets.h"
@@ -133,7 +134,6 @@ class RandomSession : public testing::Test {
 
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(m_locale.pin(italianLocale));
-    commands::SetProgressWindowThreshold(ProgressWindowShare);
     ASSERT_NO_FATAL_FAILURE(startTheProgram());
   }
 
@@ -141,7 +141,6 @@ class RandomSession : public testing::Test {
     closeGraphWindow();
     m_form.reset();
     Module1::AnalysisState = Module1::AnalysisRecord{};
-    commands::SetProgressWindowThreshold(1);
   }
 
   // Closes every window and starts again with the parameter window, as a new run of the program.
@@ -150,6 +149,7 @@ class RandomSession : public testing::Test {
     m_form.reset();
     Module1::AnalysisState = Module1::AnalysisRecord{};
     m_form = std::make_unique<Form1>();
+    m_form->setRunOptions({.progressWindowThreshold = ProgressWindowShare});
     m_form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_form.get()));
   }
@@ -493,14 +493,19 @@ void RandomSession::expectCompleted(EntryCommand command, const Scene &before,
   }
 }
 
-// The handler's own road, clearing Picture1 and PlotGraphs, leaves the same record and the same
-// pixels as the road behind the progress window did.
+// The graphs command's road inside the handler leaves the same record and the same pixels as
+// the road behind the progress window did.
 void RandomSession::expectTheDrawingOfTheHandler(std::int64_t lines) {
   Form2 &graphs = *graphWindow();
   const QImage drawn = grabbed(graphs.Picture1());
   const Module1::AnalysisRecord record = AnalysisState;
-  graphs.Picture1().setPicture(graphs.Picture2().picture());
-  Module1::PlotGraphs();
+  const commands::RunOptions inTheHandler{.progressWindowThreshold =
+                                              std::numeric_limits<double>::infinity()};
+  ASSERT_NE(Module1::PlotGraphs({.parameters = Module1::ParametersOf(record),
+                                 .frequencyHz = record.FrequencyHz,
+                                 .periodCount = record.PeriodCount},
+                                inTheHandler, m_form.get()),
+            nullptr);
   EXPECT_EQ(m_watch.takeLineCount(), lines);
   EXPECT_TRUE(SameRecord(record, AnalysisState));
   EXPECT_TRUE(grabbed(graphs.Picture1()) == drawn)
