@@ -6,6 +6,7 @@
 #include <array>
 
 #include "engine/committed_analysis.h"
+#include "harmonics/harmonics_text.h"
 
 class QLabel;
 class QTableView;
@@ -42,7 +43,7 @@ class Form3 final : public QWidget {
   // window for the columns.
   void fitColumns();
 
-  std::array<QLabel *, 4> m_lines{};
+  std::array<QLabel *, harmonics::MostHeaderLines> m_lines{};
   QTableView *m_view = nullptr;
   harmonics::HarmonicsModel *m_model = nullptr;
 };
