@@ -4,13 +4,16 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
+#include <mutex>
 #include <span>
 #include <utility>
 
 #include "engine/pulse_samples.h"
 #include "engine/pulse_theory.h"
 #include "engine/whole_number.h"
+#include "engine/worker_pool.h"
 
 namespace Module1 {
 
@@ -37,6 +40,32 @@ void ValueRange::include(double value) {
   lowest = std::min(lowest, value);
   highest = std::max(highest, value);
   if (value != 0) tiniest = std::min(tiniest, std::fabs(value));
+}
+
+void ValueRange::include(const ValueRange &other) {
+  lowest = std::min(lowest, other.lowest);
+  highest = std::max(highest, other.highest);
+  tiniest = std::min(tiniest, other.tiniest);
+}
+
+void HarmonicRanges::include(const HarmonicRow &row) {
+  frequencyKHz.include(row.frequencyKHz);
+  computed.include(row.computed);
+  exactSums.include(row.exactSums);
+  continuous.include(row.continuous);
+  deviationPercent.include(row.deviationPercent);
+  decibels.include(row.decibels);
+  cumulativePercent.include(row.cumulativePercent);
+}
+
+void HarmonicRanges::include(const HarmonicRanges &other) {
+  frequencyKHz.include(other.frequencyKHz);
+  computed.include(other.computed);
+  exactSums.include(other.exactSums);
+  continuous.include(other.continuous);
+  deviationPercent.include(other.deviationPercent);
+  decibels.include(other.decibels);
+  cumulativePercent.include(other.cumulativePercent);
 }
 
 HarmonicsTable::HarmonicsTable(SharedAnalysis analysis)
@@ -117,17 +146,22 @@ HarmonicRow HarmonicsTable::row(int32_t k) const {
 }
 
 HarmonicRanges HarmonicsTable::ranges() const {
+  // Rows enough for a share of the work to outweigh waking a worker.
+  constexpr int32_t ChunkRows = 16384;
+  const int32_t chunks = m_harmonicCount / ChunkRows + 1;
+  std::atomic<int32_t> nextRow = 0;
+  std::mutex merging;
   HarmonicRanges ranges;
-  for (int32_t k = 0; k <= m_harmonicCount; ++k) {
-    const HarmonicRow row = this->row(k);
-    ranges.frequencyKHz.include(row.frequencyKHz);
-    ranges.computed.include(row.computed);
-    ranges.exactSums.include(row.exactSums);
-    ranges.continuous.include(row.continuous);
-    ranges.deviationPercent.include(row.deviationPercent);
-    ranges.decibels.include(row.decibels);
-    ranges.cumulativePercent.include(row.cumulativePercent);
-  }
+  WorkerPool::shared().run(std::min(chunks, UsableCpuCount()), [&] {
+    HarmonicRanges mine;
+    for (int32_t first = nextRow.fetch_add(ChunkRows); first <= m_harmonicCount;
+         first = nextRow.fetch_add(ChunkRows)) {
+      const int32_t last = std::min(m_harmonicCount, first + (ChunkRows - 1));
+      for (int32_t k = first; k <= last; ++k) mine.include(this->row(k));
+    }
+    const std::scoped_lock lock(merging);
+    ranges.include(mine);
+  });
   return ranges;
 }
 

@@ -48,6 +48,7 @@ struct ValueRange {
   void include(std::optional<double> value) {
     if (value) include(*value);
   }
+  void include(const ValueRange &other);
 };
 
 struct HarmonicRanges {
@@ -58,6 +59,9 @@ struct HarmonicRanges {
   ValueRange deviationPercent;
   ValueRange decibels;
   ValueRange cumulativePercent;
+
+  void include(const HarmonicRow &row);
+  void include(const HarmonicRanges &other);
 };
 
 // The computed, exact and continuous values of a committed analysis side by side, harmonic by
@@ -88,7 +92,7 @@ class HarmonicsTable {
 
   // k: 0 to harmonicCount().
   HarmonicRow row(int32_t k) const;
-  // Every row's values, made one by one: what the widest row of each column is.
+  // The values of every row, made on the threads of the analyses' pool.
   HarmonicRanges ranges() const;
 
  private:

@@ -89,7 +89,8 @@ Form3::Form3() {
   m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 6);
   m_view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   m_view->horizontalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  // Highlighted headers turn bold, wider than the columns made for them.
+  // A selected row selects every column: highlighted, every header would turn bold and tell
+  // nothing.
   m_view->horizontalHeader()->setHighlightSections(false);
   layout->addWidget(m_view, 1);
 

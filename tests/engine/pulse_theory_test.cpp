@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <complex>
+#include <limits>
 #include <numbers>
 #include <optional>
 #include <tuple>
@@ -286,34 +289,64 @@ TEST(HarmonicsTable, FoldsExactlyWhenARowLiesAboveNOverTwo) {
   }
 }
 
-TEST(HarmonicsTable, RangesHoldEveryRowsValues) {
-  const Module1::HarmonicsTable table(testing_support::pulseCases[1].committed());
-  const Module1::HarmonicRanges ranges = table.ranges();
-  const auto expectWithin = [](const Module1::ValueRange &range, std::optional<double> value) {
+// The narrow pulses, and rows enough for several threads' shares of the scan.
+const PulseCase rangeCases[] = {
+    testing_support::pulseCases[1],
+    {"FortyThousandRows", 3, 0.00002, 100000, 40000, 3},
+};
+
+class HarmonicRangesOf : public testing::TestWithParam<PulseCase> {};
+
+TEST_P(HarmonicRangesOf, AreTheExtremesOfEveryRowsValues) {
+  const Module1::HarmonicsTable table(GetParam().committed());
+  // Row by row, on this thread alone.
+  std::array<Module1::ValueRange, 7> expected;
+  const auto include = [&expected](std::size_t column, std::optional<double> value) {
     if (!value) return;
-    EXPECT_LE(range.lowest, *value);
-    EXPECT_GE(range.highest, *value);
-    if (*value != 0) EXPECT_LE(range.tiniest, std::fabs(*value));
+    Module1::ValueRange &range = expected[column];
+    range.lowest = std::min(range.lowest, *value);
+    range.highest = std::max(range.highest, *value);
+    if (*value != 0) range.tiniest = std::min(range.tiniest, std::fabs(*value));
   };
-  double largestDeviation = 0;
   for (int32_t k = 0; k <= table.harmonicCount(); ++k) {
-    SCOPED_TRACE(testing::Message() << "k = " << k);
     const Module1::HarmonicRow row = table.row(k);
-    expectWithin(ranges.frequencyKHz, row.frequencyKHz);
-    expectWithin(ranges.computed, row.computed);
-    expectWithin(ranges.exactSums, row.exactSums);
-    expectWithin(ranges.continuous, row.continuous);
-    expectWithin(ranges.deviationPercent, row.deviationPercent);
-    expectWithin(ranges.decibels, row.decibels);
-    expectWithin(ranges.cumulativePercent, row.cumulativePercent);
-    largestDeviation = std::max(largestDeviation, row.deviationPercent.value_or(0));
+    include(0, row.frequencyKHz);
+    include(1, row.computed);
+    include(2, row.exactSums);
+    include(3, row.continuous);
+    include(4, row.deviationPercent);
+    include(5, row.decibels);
+    include(6, row.cumulativePercent);
   }
-  // The extremes are those of rows, not bounds.
-  EXPECT_EQ(ranges.deviationPercent.highest, largestDeviation);
+  const Module1::HarmonicRanges ranges = table.ranges();
+  const Module1::ValueRange *found[] = {
+      &ranges.frequencyKHz,     &ranges.computed, &ranges.exactSums,        &ranges.continuous,
+      &ranges.deviationPercent, &ranges.decibels, &ranges.cumulativePercent};
+  for (std::size_t column = 0; column < 7; ++column) {
+    SCOPED_TRACE(testing::Message() << "column " << column + 1);
+    EXPECT_FALSE(found[column]->empty());
+    EXPECT_EQ(found[column]->lowest, expected[column].lowest);
+    EXPECT_EQ(found[column]->highest, expected[column].highest);
+    EXPECT_EQ(found[column]->tiniest, expected[column].tiniest);
+  }
   EXPECT_EQ(ranges.frequencyKHz.lowest, 0);
-  EXPECT_EQ(ranges.frequencyKHz.highest, 100000);
-  EXPECT_EQ(ranges.computed.highest, table.row(1).computed);
+  EXPECT_EQ(ranges.frequencyKHz.highest, table.harmonicCount() * 100.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HarmonicRangesOf, testing::ValuesIn(rangeCases),
+                         testing_support::CaseName{});
+
+TEST(HarmonicRangesOf, AreEmptyWhereNoRowHasAValue) {
   EXPECT_TRUE(Module1::ValueRange{}.empty());
+  // A silent signal has no level against harmonic 1 and no share of its power.
+  PulseCase silent = testing_support::pulseCases[0];
+  silent.amplitude = 0;
+  const Module1::HarmonicRanges ranges = Module1::HarmonicsTable(silent.committed()).ranges();
+  EXPECT_TRUE(ranges.decibels.empty());
+  EXPECT_TRUE(ranges.cumulativePercent.empty());
+  EXPECT_FALSE(ranges.computed.empty());
+  EXPECT_EQ(ranges.computed.highest, 0);
+  EXPECT_EQ(ranges.computed.tiniest, std::numeric_limits<double>::infinity());
 }
 
 // The partial sum at the points j T / P, term by term in long double.

@@ -215,7 +215,9 @@ TEST_P(Form3Rows, ShowTheSamplesThePowerAndEveryColumnOfChosenRows) {
   EXPECT_TRUE(alternatingShares.match(line(6)).hasMatch()) << line(6).toStdString();
   const bool folds = 2 * Module1::ToWhole(c.harmonicCount) > n;
   EXPECT_EQ(label(7).isVisible(), folds);
-  if (folds) EXPECT_TRUE(line(7).startsWith(u"Le armoniche oltre N/2 = ")) << line(7).toStdString();
+  if (folds) {
+    EXPECT_TRUE(line(7).startsWith(u"Le armoniche oltre N/2 = ")) << line(7).toStdString();
+  }
 
   const int32_t last = view().model()->rowCount() - 1;
   ASSERT_EQ(last, std::max(Module1::ToWhole(c.harmonicCount), 0));
