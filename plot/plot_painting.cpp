@@ -7,6 +7,7 @@
 #include <QPen>
 #include <QPolygonF>
 
+#include "platform/parameter_caption.h"
 #include "platform/shortest_number.h"
 
 namespace plot {
@@ -51,11 +52,11 @@ void paintOverlays(QPainter &painter, const QRectF &area, const VectorPlot &plot
 QString plotCaption(const DrawnPlot &plot) {
   const Module1::CommittedAnalysis &analysis = *plot.analysis;
   const Module1::AnalysisParameters &parameters = analysis.Result.Parameters;
-  return QStringLiteral("Vmax = ") + platform::shortestText(parameters.Amplitude) +
-         QStringLiteral(" V ; f = ") + platform::shortestText(analysis.FrequencyHz / 1000) +
-         QStringLiteral(" kHz ; D.C. = ") + platform::shortestText(parameters.DutyCycle) +
-         QStringLiteral(" ; N = ") + QString::number(parameters.SampleCount) +
-         QStringLiteral(" ; M = ") + platform::shortestText(parameters.HarmonicCount) +
+  return platform::parameterCaption({.amplitude = parameters.Amplitude,
+                                     .frequencyHz = analysis.FrequencyHz,
+                                     .dutyCycle = parameters.DutyCycle,
+                                     .sampleCount = parameters.SampleCount,
+                                     .harmonicCount = parameters.HarmonicCount}) +
          QStringLiteral(" ; Np = ") + platform::shortestText(analysis.PeriodCount);
 }
 
