@@ -11,6 +11,8 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/overlay_painting.h"
+
 namespace platform {
 
 std::atomic<bool> PictureBox::s_lineDrawnWatched = false;
@@ -115,20 +117,11 @@ void PictureBox::paintOverlays(QPainter &painter, const QRect &area) const {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.translate(area.topLeft());
-  const QRectF whole(QPointF(0, 0), area.size());
-  // The half below the time axis, y = 50 on the plots' scale, the axis's own row left out.
-  const qreal axis = std::floor(m_canvas.areaFromUser(QPointF(0, 50)).y()) + 1;
-  const QRectF lowerHalf(QPointF(0, axis), QPointF(area.width(), area.height()));
-  for (const OverlayLine &line : m_overlays) {
-    painter.setClipRect(line.clip == OverlayClip::LowerHalf ? lowerHalf : whole);
-    painter.setPen(QPen(line.colour, 1));
-    const QPolygonF points = m_canvas.areaFromUser(line.points);
-    if (line.joined) {
-      painter.drawPolyline(points);
-    } else {
-      painter.drawLines(points.constData(), static_cast<int>(points.size() / 2));
-    }
-  }
+  paintOverlayLines(painter, m_overlays,
+                    {.scale = m_canvas.scaleMapping(),
+                     .area = QRectF(QPointF(0, 0), area.size()),
+                     .clipEdges = ClipEdges::PastHoldingPixel},
+                    QPen(Qt::black, 1));
   painter.restore();
 }
 
