@@ -155,6 +155,7 @@ TEST_F(PlotExportsTest, CopyAndPngHoldThePlotAreasPixelsAsShown) {
 
 TEST_F(PlotExportsTest, SvgAndPdfHoldTheDrawingsLinesAndTheCaption) {
   int64_t drawn = 0;
+  form().Picture1().setReportsLines(true);
   QObject::connect(
       &form().Picture1(), &platform::PictureBox::lineDrawn, &form(), [&drawn] { ++drawn; },
       Qt::DirectConnection);
