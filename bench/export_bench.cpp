@@ -38,9 +38,10 @@ void SamplesCsv(benchmark::State &state) {
 }
 
 void HarmonicsCsv(benchmark::State &state) {
-  const auto analysis = narrowPulses();
-  const exports::TheoryColumns theory = exports::theoryColumnsOf(analysis->Result.Parameters);
-  for (auto _ : state) benchmark::DoNotOptimize(exports::harmonicsCsv(*analysis, theory));
+  // The peaks take no part in the table.
+  const plot::DrawnPlot plot(narrowPulses(), 0, 0);
+  const exports::TheoryColumns theory = exports::theoryColumnsOf(plot.analysis->Result.Parameters);
+  for (auto _ : state) benchmark::DoNotOptimize(exports::harmonicsCsv(plot, theory));
 }
 
 // The square-wave preset as a drawing keeps it.

@@ -32,24 +32,28 @@ const Module1::AnalysisParameters &parametersOf(const plot::DrawnPlot &plot) {
 }
 
 // What the user's CSV file is to hold, made only once a file is chosen.
-using CsvContent = QByteArray (*)(const Module1::CommittedAnalysis &analysis);
+using CsvContent = QByteArray (*)(const plot::DrawnPlot &plot);
 
-QByteArray harmonicsContent(const Module1::CommittedAnalysis &analysis) {
-  return exports::harmonicsCsv(analysis, exports::theoryColumnsOf(analysis.Result.Parameters));
+QByteArray harmonicsContent(const plot::DrawnPlot &plot) {
+  return exports::harmonicsCsv(plot, exports::theoryColumnsOf(parametersOf(plot)));
+}
+
+QByteArray samplesContent(const plot::DrawnPlot &plot) {
+  return exports::samplesCsv(*plot.analysis);
 }
 
 void exportCsv(Form2 &form, const QString &caption, exports::ExportFile file, CsvContent content) {
   if (!form.drawnPlot()) return;
-  const Module1::SharedAnalysis analysis = form.drawnPlot()->analysis;
+  const plot::DrawnPlot plot = *form.drawnPlot();
   // The dialog's event loop may see the window closed.
   const QPointer<Form2> owner(&form);
-  const exports::SaveChoice choice = exports::saveFileChooser()(
-      &form, caption, exports::exportFilePath(file, analysis->Result.Parameters),
-      QStringLiteral("File CSV (*.csv)"));
+  const exports::SaveChoice choice =
+      exports::saveFileChooser()(&form, caption, exports::exportFilePath(file, parametersOf(plot)),
+                                 QStringLiteral("File CSV (*.csv)"));
   if (choice.path.isEmpty()) return;
   QString path = choice.path;
   if (!path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive)) path += QLatin1String(".csv");
-  platform::writeFile(path, content(*analysis), owner.data());
+  platform::writeFile(path, content(plot), owner.data());
 }
 
 }  // namespace
@@ -97,7 +101,7 @@ void exportHarmonicsCsv(Form2 &form) {
 
 void exportSamplesCsv(Form2 &form) {
   exportCsv(form, QStringLiteral("Esporta campioni CSV"), exports::ExportFile::SamplesCsv,
-            exports::samplesCsv);
+            samplesContent);
 }
 
 void printPlotPage(Form2 &form) {

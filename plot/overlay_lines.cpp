@@ -8,7 +8,6 @@
 
 #include "engine/partial_sum.h"
 #include "engine/pulse_theory.h"
-#include "engine/whole_number.h"
 
 namespace plot {
 
@@ -69,14 +68,12 @@ int32_t reconstructionPointsPerPeriod(int32_t periods, double periodWidth, int32
 }
 
 std::vector<platform::OverlayLine> reconstructionLines(const DrawnPlot &plot, int deviceWidth) {
-  const Module1::CommittedAnalysis &analysis = *plot.analysis;
-  const int32_t periods = Module1::ToWhole(analysis.PeriodCount);
+  const int32_t periods = plot.periods();
   if (periods < 1 || deviceWidth < 1) return {};
   const PlotGeometry geometry = plot.geometry();
   const double w = geometry.periodWidth();
-  const int32_t harmonics = std::max(Module1::ToWhole(analysis.Result.Parameters.HarmonicCount), 0);
-  const int32_t points = reconstructionPointsPerPeriod(periods, w, harmonics, deviceWidth);
-  const std::vector<double> values = Module1::PartialSumOverPeriod(analysis.Result, points);
+  const int32_t points = reconstructionPointsPerPeriod(periods, w, plot.harmonics(), deviceWidth);
+  const std::vector<double> values = Module1::PartialSumOverPeriod(plot.analysis->Result, points);
 
   std::vector<double> heights(values.size());
   std::ranges::transform(values, heights.begin(),
