@@ -5,51 +5,46 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 namespace platform {
 
 namespace {
 
-// The painter's coordinates of a clip rectangle along one of its axes.
+// A stretch along one axis, low <= high.
 struct Span {
   double low;
   double high;
 };
 
-// Along one axis, on which the scale runs from `from` at the area's low edge to `to` at its high
-// edge: the area's edge for a clip edge that reaches the scale's border or passes it.
-std::optional<double> borderEdge(double user, double from, double to, Span area) {
-  if (user <= std::min(from, to)) return from < to ? area.low : area.high;
-  if (user >= std::max(from, to)) return from < to ? area.high : area.low;
-  return std::nullopt;
-}
-
-// userLow ≤ userHigh; mapped gives a user coordinate's place on the painter.
+// The clip's stretch along one axis of the painter, from its stretch on the user scale, which
+// runs along that axis from `from` at the area's low edge to `to` at its high edge; mapped places
+// a user coordinate on the painter.
 template <typename Map>
-Span clipSpan(double userLow, double userHigh, double from, double to, Span area, ClipEdges edges,
-              Map mapped) {
-  const auto edge = [&](double user, bool clipAfter) {
-    if (const std::optional<double> border = borderEdge(user, from, to, area)) return *border;
-    const double place = mapped(user);
+Span clipSpan(Span user, double from, double to, Span area, ClipEdges edges, Map mapped) {
+  const bool increasing = from < to;
+  // clipAfter: the clip lies after the edge on the painter's axis.
+  const auto edge = [&](double at, bool clipAfter) {
+    // An edge on the scale's border or beyond it gives way to the area's own.
+    if (at <= std::min(from, to)) return increasing ? area.low : area.high;
+    if (at >= std::max(from, to)) return increasing ? area.high : area.low;
+    const double place = mapped(at);
     if (edges == ClipEdges::Exact) return place;
     return clipAfter ? std::floor(place) + 1 : std::floor(place);
   };
-  const bool increasing = from < to;
-  return {edge(increasing ? userLow : userHigh, true),
-          edge(increasing ? userHigh : userLow, false)};
+  return {edge(increasing ? user.low : user.high, true),
+          edge(increasing ? user.high : user.low, false)};
 }
 
 QRectF clipOnPainter(const QRectF &clip, const OverlaySurface &surface) {
   const QRectF user = clip.normalized();
   const ScaleMapping &scale = surface.scale;
   const QRectF &area = surface.area;
-  const Span x = clipSpan(user.left(), user.right(), scale.x1, scale.x2,
+  const Span x = clipSpan({user.left(), user.right()}, scale.x1, scale.x2,
                           {area.left(), area.right()}, surface.clipEdges,
-                          [&scale](double ux) { return scale.map(QPointF(ux, scale.y1)).x(); });
-  const Span y = clipSpan(user.top(), user.bottom(), scale.y1, scale.y2,
+                          [&scale](double at) { return scale.map(QPointF(at, scale.y1)).x(); });
+  const Span y = clipSpan({user.top(), user.bottom()}, scale.y1, scale.y2,
                           {area.top(), area.bottom()}, surface.clipEdges,
-                          [&scale](double uy) { return scale.map(QPointF(scale.x1, uy)).y(); });
+                          [&scale](double at) { return scale.map(QPointF(scale.x1, at)).y(); });
   return {QPointF(x.low, y.low), QPointF(x.high, y.high)};
 }
 
