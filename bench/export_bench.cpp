@@ -17,9 +17,9 @@
 #include "engine/committed_analysis.h"
 #include "exports/csv_export.h"
 #include "exports/vector_export.h"
-#include "graphs/plot_redraw.h"
 #include "plot/line_recorder.h"
 #include "plot/plot_painting.h"
+#include "plot/recorded_plot.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ plot::DrawnPlot squareWave() {
 }
 
 plot::LineRecorder recordedPlot(const plot::DrawnPlot &plot) {
-  return graphs::recordedPlot(plot, Qt::black);
+  return plot::recordedPlot(plot, Qt::black);
 }
 
 void RecordPlot(benchmark::State &state) {
