@@ -120,11 +120,12 @@ QPointF LineCanvas::userFromArea(QPointF area) const {
 
 QPointF LineCanvas::areaFromUser(QPointF user) const { return areaFromUser(user.x(), user.y()); }
 
-QPolygonF LineCanvas::areaFromUser(const QPolygonF &user) const {
-  QPolygonF area;
-  area.reserve(user.size());
-  for (const QPointF &point : user) area.append(areaFromUser(point.x(), point.y()));
-  return area;
+ScaleMapping LineCanvas::scaleMapping() const {
+  return {.x1 = static_cast<double>(m_scaleLeft),
+          .y1 = static_cast<double>(m_scaleTop),
+          .x2 = static_cast<double>(m_scaleRight),
+          .y2 = static_cast<double>(m_scaleBottom),
+          .corners = QRectF(QPointF(0, 0), m_mapping.lastPixel)};
 }
 
 // Keeps the image the size of the area at its density, keeping what is painted when either

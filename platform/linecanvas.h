@@ -6,13 +6,13 @@
 #include <QImage>
 #include <QLineF>
 #include <QPointF>
-#include <QPolygonF>
 #include <QSize>
 #include <QSizeF>
 #include <utility>
 #include <vector>
 
 #include "platform/lineraster.h"
+#include "platform/scale_mapping.h"
 
 namespace platform {
 
@@ -66,9 +66,10 @@ class LineCanvas final {
   void setArea(QSize area);
   void setPixelRatio(qreal ratio) { m_ratio = ratio; }
   QPointF userFromArea(QPointF area) const;
-  // The inverse of userFromArea, for the lines laid over the image.
+  // The inverse of userFromArea.
   QPointF areaFromUser(QPointF user) const;
-  QPolygonF areaFromUser(const QPolygonF &user) const;
+  // The same mapping, for the lines laid over the image.
+  ScaleMapping scaleMapping() const;
 
  private:
   // The terms of the conversions between the scale and the area, taken when either changes

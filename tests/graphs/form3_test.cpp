@@ -259,7 +259,7 @@ TEST_P(Form3Rows, ShowTheSamplesThePowerAndEveryColumnOfChosenRows) {
   const int32_t n = c.sampleCount;
   const Long meanOfSquares = Long{c.amplitude} * c.amplitude * c.pulseSamples / n;
   // The figures of the same analysis name it alike, the periods they draw added.
-  EXPECT_EQ(plot::plotCaption(plot::DrawnPlot{.analysis = analysis}),
+  EXPECT_EQ(plot::plotCaption(plot::DrawnPlot(analysis, 0, 0)),
             line(1) + QStringLiteral(" ; Np = 10"));
   EXPECT_EQ(line(2), QStringLiteral("Campioni a Vmax: L = %1 su N = %2 (duty cycle effettivo %3)")
                          .arg(c.pulseSamples)
