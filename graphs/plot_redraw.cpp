@@ -11,7 +11,7 @@
 namespace graphs {
 
 platform::LineCanvas redrawnPlot(platform::PictureBox &picture, const plot::DrawnPlot &plot) {
-  platform::LineCanvas canvas = picture.blankCanvas(platform::LineRaster::shared());
+  platform::LineCanvas canvas = picture.blankCanvas();
   Module1::plot_steps::DrawPlot(canvas, plot, [](int32_t /*lines*/) {});
   canvas.paintQueuedLines();
   return canvas;

@@ -15,7 +15,7 @@
 namespace platform {
 
 PictureBox::PictureBox(QWidget *parent)
-    : QFrame(parent), m_canvas({}, devicePixelRatioF(), QColor(), LineRaster::shared()) {
+    : QFrame(parent), m_canvas({}, devicePixelRatioF(), QColor()) {
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
   setLineWidth(2);
   setAutoFillBackground(true);
@@ -47,8 +47,8 @@ void PictureBox::setPicture(const QPixmap &picture) {
   update();
 }
 
-LineCanvas PictureBox::blankCanvas(LineRaster &raster) {
-  LineCanvas blank = fittedCanvas().blankSibling(palette().color(QPalette::WindowText), raster);
+LineCanvas PictureBox::blankCanvas() {
+  LineCanvas blank = fittedCanvas().blankSibling(palette().color(QPalette::WindowText));
   if (m_reportsLines) blank.keepHandedLines();
   return blank;
 }

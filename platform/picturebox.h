@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "platform/linecanvas.h"
-#include "platform/lineraster.h"
 #include "platform/overlay_line.h"
 
 class QPainter;
@@ -45,9 +44,9 @@ class PictureBox final : public QFrame {
   void setPicture(const QPixmap &picture);
 
   // A canvas the size and density of this box's drawable area, with its foreground colour and
-  // nothing drawn, to draw on aside (on any thread) with the raster given. It keeps the lines
+  // nothing drawn, to draw on aside (on any thread). It keeps the lines
   // drawn on it only while this box reports its lines.
-  LineCanvas blankCanvas(LineRaster &raster);
+  LineCanvas blankCanvas();
   // Shows what was drawn on the canvas, and its scale, in place of this box's drawing; then
   // reports the lines that the canvas kept.
   void setDrawing(LineCanvas &&drawing);

@@ -166,7 +166,7 @@ TEST_F(PictureBoxTest, OnlyTheBoxAskedReportsItsLines) {
   QObject::connect(&asked, &platform::PictureBox::lineDrawn, [&] { ++reportedByAsked; });
   QObject::connect(&m_box, &platform::PictureBox::lineDrawn, [&] { ++reportedByOther; });
   const auto drawnAside = [](platform::PictureBox &box) {
-    platform::LineCanvas canvas = box.blankCanvas(platform::LineRaster::shared());
+    platform::LineCanvas canvas = box.blankCanvas();
     canvas.setScale(0, 100, 100, 0);
     canvas.drawLine(0, 50, 100, 50, red);
     return canvas;
