@@ -189,7 +189,8 @@ int LineRaster::paint(QImage &image, std::span<const QLineF> lines, std::span<co
 
 int LineRaster::partsFor(std::size_t lineCount) const {
   const std::size_t parts = lineCount / kMinLinesPerPart;
-  return static_cast<int>(std::clamp<std::size_t>(parts, 1, m_threadCount));
+  return static_cast<int>(
+      std::clamp<std::size_t>(parts, 1, static_cast<std::size_t>(m_threadCount)));
 }
 
 // Without memory for a layer the lines are painted by one painter.
