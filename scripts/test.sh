@@ -2,9 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright the Spettro developers
 # Sets up the machine, builds everything and runs the whole test suite headless: in the normal
-# build, then under AddressSanitizer and UndefinedBehaviorSanitizer, then the threaded suites
-# under ThreadSanitizer; then it builds the program alone, without anything the tests need, and
-# runs each fuzz target for a short while. Every build treats warnings as errors.
+# build, then under AddressSanitizer and UndefinedBehaviorSanitizer, then the suites labelled
+# threads under ThreadSanitizer; then it builds the program alone, without anything the tests
+# need, and runs each fuzz target for a short while. Every build treats warnings as errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
