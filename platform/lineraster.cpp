@@ -94,6 +94,12 @@ void drawLines(QPainter &painter, std::span<const QLineF> lines, const Stretch &
 int tilesAcross(const QImage &image) { return (image.width() + kTile - 1) / kTile; }
 int tilesDown(const QImage &image) { return (image.height() + kTile - 1) / kTile; }
 
+// Where a tile stands among the image's tiles, row by row.
+std::size_t tileAt(int row, int column, int across) {
+  return static_cast<std::size_t>(row) * static_cast<std::size_t>(across) +
+         static_cast<std::size_t>(column);
+}
+
 // The bounds of lines, in device-independent pixels.
 struct Bounds {
   double left = std::numeric_limits<double>::infinity();
@@ -126,7 +132,7 @@ std::vector<char> tilesReached(std::span<const QLineF> lines, const QImage &imag
     const int bottom = tileOf(bounds.bottom + margin / ratio, down);
     for (int row = tileOf(bounds.top - margin / ratio, down); row <= bottom; ++row) {
       for (int column = tileOf(bounds.left - margin / ratio, across); column <= right; ++column) {
-        reached[static_cast<std::size_t>(row * across + column)] = 1;
+        reached[tileAt(row, column, across)] = 1;
       }
     }
   };
@@ -253,8 +259,8 @@ void LineRaster::layLayers(QImage &image, const std::vector<std::vector<char>> &
       for (std::size_t k = 0; k < reached.size(); ++k) {
         QRgb *layer = layerPixels[k];
         for (int column = 0; column < across; ++column) {
-          if (!reached[k][static_cast<std::size_t>(row * across + column)]) continue;
-          const auto left = static_cast<std::size_t>(column * kTile);
+          if (!reached[k][tileAt(row, column, across)]) continue;
+          const std::size_t left = static_cast<std::size_t>(column) * kTile;
           const auto right =
               static_cast<std::size_t>(std::min((column + 1) * kTile, image.width()));
           for (int y = top; y < bottom; ++y) {
