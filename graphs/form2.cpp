@@ -106,7 +106,7 @@ void Form2::Picture1_MouseMove(float x, float y) {
   // Before the first analysis there is nothing to read.
   if (!state.Samples.exists()) return;
   // The peak is searched after the abscissa is read and before the ordinate.
-  const auto geometry = [&state, scale = m_spectrumScale] {
+  const auto geometry = [scale = m_spectrumScale] {
     return plot::PlotGeometry(state.PeriodCount, state.FrequencyHz, state.HarmonicCount,
                               state.SignalPeak, state.SpectrumPeak, scale);
   };

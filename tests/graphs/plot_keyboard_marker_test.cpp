@@ -56,10 +56,10 @@ TEST_F(PlotKeyboardTest, AMarkerAcrossTheHalfShowsThePlaceWhileThePlotAreaHasThe
   const MarkerPixels fundamental = markerPixels(atFundamental, 10, 50, 0);
   EXPECT_EQ(fundamental.inPlace, fundamental.all);
   // One pixel wide, across the lower half.
-  EXPECT_GE(fundamental.all, picture().contentsRect().height() / 2 - 2);
-  EXPECT_LE(fundamental.all, (picture().contentsRect().height() / 2 + 2) *
-                                 atFundamental.devicePixelRatio() *
-                                 atFundamental.devicePixelRatio());
+  const int halfHeight = picture().contentsRect().height() / 2;
+  EXPECT_GE(fundamental.all, halfHeight - 2);
+  EXPECT_LE(fundamental.all,
+            (halfHeight + 2) * atFundamental.devicePixelRatio() * atFundamental.devicePixelRatio());
 
   press("U");
   const QImage atFirstPoint = grab();
