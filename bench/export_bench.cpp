@@ -17,9 +17,9 @@
 #include "engine/committed_analysis.h"
 #include "exports/csv_export.h"
 #include "exports/vector_export.h"
-#include "graphs/plot_redraw.h"
 #include "plot/line_recorder.h"
 #include "plot/plot_painting.h"
+#include "plot/recorded_plot.h"
 
 namespace {
 
@@ -38,9 +38,10 @@ void SamplesCsv(benchmark::State &state) {
 }
 
 void HarmonicsCsv(benchmark::State &state) {
-  const auto analysis = narrowPulses();
-  const exports::TheoryColumns theory = exports::theoryColumnsOf(analysis->Result.Parameters);
-  for (auto _ : state) benchmark::DoNotOptimize(exports::harmonicsCsv(*analysis, theory));
+  // The peaks take no part in the table.
+  const plot::DrawnPlot plot(narrowPulses(), 0, 0);
+  const exports::TheoryColumns theory = exports::theoryColumnsOf(plot.analysis->Result.Parameters);
+  for (auto _ : state) benchmark::DoNotOptimize(exports::harmonicsCsv(plot, theory));
 }
 
 // The square-wave preset as a drawing keeps it.
@@ -55,7 +56,7 @@ plot::DrawnPlot squareWave() {
 }
 
 plot::LineRecorder recordedPlot(const plot::DrawnPlot &plot) {
-  return graphs::recordedPlot(plot, Qt::black);
+  return plot::recordedPlot(plot, Qt::black);
 }
 
 void RecordPlot(benchmark::State &state) {

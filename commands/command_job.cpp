@@ -41,9 +41,4 @@ JobOutcome CommandJob::run(JobProgress &progress) {
   return outcome;
 }
 
-platform::LineRaster &JobRaster() {
-  static platform::LineRaster raster;
-  return raster;
-}
-
 }  // namespace commands

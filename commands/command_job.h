@@ -53,7 +53,4 @@ class CommandJob final {
   std::optional<platform::LineCanvas> m_canvas;
 };
 
-// The raster of the drawings that jobs make aside; commands run one at a time.
-platform::LineRaster &JobRaster();
-
 }  // namespace commands

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -25,8 +26,42 @@ struct HarmonicRow {
   // 20 log10(computed / Spectrum(1)); none where either is 0.
   std::optional<double> decibels;
   // The share of the signal's power in the d.c. component and harmonics 1 to k, in percent;
-  // none from N / 2 on, where the sampled spectrum folds back, and for a signal without power.
+  // none above N / 2, where the sampled spectrum folds back, and for a signal without power.
   std::optional<double> cumulativePercent;
+};
+
+// The power that the shares of the harmonics are taken of.
+enum class PowerPart {
+  Whole,        // the mean of the squares of the samples, d.c. component included
+  Alternating,  // the same without the d.c. component
+};
+
+// The values that one column of the rows takes, over the rows that have one.
+struct ValueRange {
+  double lowest = std::numeric_limits<double>::infinity();
+  double highest = -std::numeric_limits<double>::infinity();
+  // The smallest magnitude other than 0; infinite when there is none.
+  double tiniest = std::numeric_limits<double>::infinity();
+
+  bool empty() const { return lowest > highest; }
+  void include(double value);
+  void include(std::optional<double> value) {
+    if (value) include(*value);
+  }
+  void include(const ValueRange &other);
+};
+
+struct HarmonicRanges {
+  ValueRange frequencyKHz;
+  ValueRange computed;
+  ValueRange exactSums;
+  ValueRange continuous;
+  ValueRange deviationPercent;
+  ValueRange decibels;
+  ValueRange cumulativePercent;
+
+  void include(const HarmonicRow &row);
+  void include(const HarmonicRanges &other);
 };
 
 // The computed, exact and continuous values of a committed analysis side by side, harmonic by
@@ -37,28 +72,40 @@ class HarmonicsTable {
   // analysis: not null.
   explicit HarmonicsTable(SharedAnalysis analysis);
 
+  const CommittedAnalysis &analysis() const { return *m_analysis; }
   // The rows run from 0 to harmonicCount().
   int32_t harmonicCount() const { return m_harmonicCount; }
   int32_t sampleCount() const { return m_analysis->Result.Parameters.SampleCount; }
+  // Whether some row lies above N / 2, where the sampled spectrum repeats the rows below it:
+  // harmonic k has the modulus of harmonic N - k.
+  bool folds() const;
   // L: how many of Samples(0) to Samples(N - 1) the pulse covers.
   int32_t pulseSampleCount() const { return m_pulseSamples; }
   double effectiveDutyCycle() const;
   // Of Samples(0) to Samples(N - 1).
   double meanOfSquares() const { return m_meanOfSquares; }
   double rootMeanSquare() const;
-  // The smallest k whose cumulative share reaches percent; none when no row's does.
-  std::optional<int32_t> harmonicsForShare(double percent) const;
+  double power(PowerPart part) const;
+  // The smallest k whose harmonics, with the d.c. component for the whole power, carry percent
+  // of the part's power; none when no row's do or the part has no power.
+  std::optional<int32_t> harmonicsForShare(double percent, PowerPart part) const;
 
   // k: 0 to harmonicCount().
   HarmonicRow row(int32_t k) const;
+  // The values of every row, made on the threads of the analyses' pool.
+  HarmonicRanges ranges() const;
 
  private:
+  double wholePercent(double harmonicsPower) const;
+  double alternatingPercent(double harmonicsPower) const;
+
   SharedAnalysis m_analysis;
   int32_t m_harmonicCount = 0;
   int32_t m_pulseSamples = 0;
   double m_meanOfSquares = 0;
-  // Rows 0 up to below N / 2, and only for a signal with power.
-  std::vector<double> m_cumulativePercent;
+  double m_alternatingPower = 0;
+  // The power of harmonics 1 to k, for rows 0 up to N / 2; empty for a signal without power.
+  std::vector<double> m_harmonicsPower;
 };
 
 }  // namespace Module1

@@ -9,7 +9,6 @@
 
 #include "engine/pulse_samples.h"
 #include "engine/pulse_theory.h"
-#include "engine/whole_number.h"
 #include "platform/shortest_number.h"
 
 namespace exports {
@@ -91,10 +90,11 @@ TheoryColumns theoryColumnsOf(const Module1::AnalysisParameters &parameters) {
           }};
 }
 
-QByteArray harmonicsCsv(const Module1::CommittedAnalysis &analysis, const TheoryColumns &theory) {
+QByteArray harmonicsCsv(const plot::DrawnPlot &plot, const TheoryColumns &theory) {
+  const Module1::CommittedAnalysis &analysis = *plot.analysis;
   const Module1::AnalysisResult &result = analysis.Result;
   const Module1::AnalysisParameters &parameters = result.Parameters;
-  const int32_t harmonics = Module1::ToWhole(parameters.HarmonicCount);
+  const int32_t harmonics = plot.harmonics();
   CsvText csv("k,f_Hz,a_k,b_k,modulo,somme_esatte,teoria_continua", qsizetype{harmonics} + 1, 7);
   csv.startRow(0);
   csv.cell(0 * analysis.FrequencyHz);

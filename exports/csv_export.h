@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "engine/committed_analysis.h"
+#include "plot/drawn_plot.h"
 
 namespace exports {
 
@@ -28,11 +29,12 @@ struct TheoryColumns {
 // frequency is 0.
 QByteArray samplesCsv(const Module1::CommittedAnalysis &analysis);
 
-// "k,f_Hz,a_k,b_k,modulo,somme_esatte,teoria_continua": one row per harmonic k from 0 to H.
-// Row 0 holds the d.c. component as it is (signed), A × L / N and A × D, with a_k and b_k empty.
 // The harmonics window's own theory columns for an analysis of these parameters.
 TheoryColumns theoryColumnsOf(const Module1::AnalysisParameters &parameters);
 
-QByteArray harmonicsCsv(const Module1::CommittedAnalysis &analysis, const TheoryColumns &theory);
+// "k,f_Hz,a_k,b_k,modulo,somme_esatte,teoria_continua": one row per harmonic k from 0 to the
+// drawing's harmonics. Row 0 holds the d.c. component as it is (signed), A × L / N and A × D,
+// with a_k and b_k empty.
+QByteArray harmonicsCsv(const plot::DrawnPlot &plot, const TheoryColumns &theory);
 
 }  // namespace exports

@@ -6,15 +6,12 @@
 
 namespace exports {
 
-SaveFileChooser &saveFileChooser() {
-  static SaveFileChooser chooser = [](QWidget *parent, const QString &caption,
-                                      const QString &startPath, const QString &filters) {
-    SaveChoice choice;
-    choice.path =
-        QFileDialog::getSaveFileName(parent, caption, startPath, filters, &choice.selectedFilter);
-    return choice;
-  };
-  return chooser;
+SaveChoice askInFileDialog(QWidget *parent, const QString &caption, const QString &startPath,
+                           const QString &filters) {
+  SaveChoice choice;
+  choice.path =
+      QFileDialog::getSaveFileName(parent, caption, startPath, filters, &choice.selectedFilter);
+  return choice;
 }
 
 }  // namespace exports

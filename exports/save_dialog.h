@@ -15,11 +15,12 @@ struct SaveChoice {
   QString selectedFilter;
 };
 
+// How an export asks where to save: the file dialog, or a test's answers in its place.
 using SaveFileChooser = std::function<SaveChoice(QWidget *parent, const QString &caption,
                                                  const QString &startPath, const QString &filters)>;
 
-// QFileDialog::getSaveFileName, which asks before replacing a file; a test may put another
-// chooser in its place, so that it can answer without a dialog.
-SaveFileChooser &saveFileChooser();
+// QFileDialog::getSaveFileName, which asks before replacing a file.
+SaveChoice askInFileDialog(QWidget *parent, const QString &caption, const QString &startPath,
+                           const QString &filters);
 
 }  // namespace exports

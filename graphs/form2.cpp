@@ -87,6 +87,10 @@ void Form2::setSpectrumScale(plot::SpectrumScale scale) {
   if (m_drawnPlot) setDrawnPlot(*m_drawnPlot);
 }
 
+void Form2::setSaveFileChooser(exports::SaveFileChooser chooser) {
+  m_saveFileChooser = std::move(chooser);
+}
+
 void Form2::showEvent(QShowEvent *event) {
   if (!event->spontaneous()) platform::fitToScreen(*this);
   QWidget::showEvent(event);

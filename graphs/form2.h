@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "exports/save_dialog.h"
 #include "platform/linecanvas.h"
 #include "plot/drawn_plot.h"
 
@@ -53,6 +54,10 @@ class Form2 final : public QWidget {
   // is what it was made from. Then tells drawingShown.
   void showDrawing(platform::LineCanvas &&drawing, plot::DrawnPlot plot);
 
+  // How this window's exports ask where to save: the file dialog until another is set.
+  exports::SaveFileChooser saveFileChooser() const { return m_saveFileChooser; }
+  void setSaveFileChooser(exports::SaveFileChooser chooser);
+
  signals:
   // The analysis of the drawing that showDrawing has just shown.
   void drawingShown(const Module1::SharedAnalysis &analysis);
@@ -71,4 +76,5 @@ class Form2 final : public QWidget {
   std::unique_ptr<graphs::PlotKeyboard> m_keyboard;  // goes before the overlays it marks
   std::optional<plot::DrawnPlot> m_drawnPlot;
   plot::SpectrumScale m_spectrumScale = plot::SpectrumScale::Linear;
+  exports::SaveFileChooser m_saveFileChooser = exports::askInFileDialog;
 };

@@ -6,7 +6,6 @@
 #include <span>
 #include <utility>
 
-#include "engine/whole_number.h"
 #include "graphs/readout.h"
 
 namespace graphs {
@@ -17,7 +16,7 @@ namespace {
 constexpr int64_t LinesPerLeap = 10;
 
 int32_t lastPointOf(const plot::DrawnPlot &plot) {
-  const int32_t periods = Module1::ToWhole(plot.analysis->PeriodCount);
+  const int32_t periods = plot.periods();
   if (periods < 1) return -1;
   return static_cast<int32_t>(std::min<int64_t>(
       int64_t{periods} * plot.analysis->Result.Parameters.SampleCount, INT32_MAX));
@@ -27,7 +26,7 @@ int32_t lastPointOf(const plot::DrawnPlot &plot) {
 
 KeyboardCursor::KeyboardCursor(plot::DrawnPlot plot)
     : m_plot(std::move(plot)),
-      m_lastLine(std::max(Module1::ToWhole(m_plot.analysis->Result.Parameters.HarmonicCount), 0)),
+      m_lastLine(m_plot.harmonics()),
       m_lastPoint(lastPointOf(m_plot)),
       m_graph(m_lastPoint >= 0 ? CursorGraph::Signal : CursorGraph::Spectrum) {}
 

@@ -17,7 +17,7 @@ namespace {
 
 SharedAnalysis drawAndCommit(const QPointer<Form2> &form, const commands::JobInput &input,
                              const commands::RunOptions &options, QWidget *progressParent) {
-  commands::CommandJob job(input, form->Picture1().blankCanvas(commands::JobRaster()));
+  commands::CommandJob job(input, form->Picture1().blankCanvas());
   std::optional<commands::JobOutcome> outcome =
       commands::RunJob(job, progressParent, form, options);
   // A graph window closed meanwhile has cancelled the job.

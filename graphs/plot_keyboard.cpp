@@ -10,6 +10,7 @@
 #include "graphs/plot_overlays.h"
 #include "platform/optionbutton.h"
 #include "platform/picturebox.h"
+#include "plot/plot_geometry.h"
 
 namespace graphs {
 
@@ -20,7 +21,9 @@ platform::OverlayLine markerAt(const KeyboardCursor &cursor) {
   const double x = cursor.point().x();
   const bool signal = cursor.graph() == CursorGraph::Signal;
   const double bottom = signal ? 50 : 0;
-  return {QPolygonF{QPointF(x, bottom), QPointF(x, bottom + 50)}, CursorMarkerColour};
+  return {.points = QPolygonF{QPointF(x, bottom), QPointF(x, bottom + 50)},
+          .colour = CursorMarkerColour,
+          .clip = plot::WholePlot};
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 #include "graphs/plot_menu.h"
 
 #include <QAction>
+#include <QImage>
 #include <QKeySequence>
+#include <QPalette>
 
+#include "exports/plot_exports.h"
 #include "graphs/form2.h"
-#include "graphs/plot_exports.h"
 #include "graphs/plot_overlays.h"
 #include "harmonics/harmonics_window_action.h"
 #include "help/help_action.h"
@@ -39,6 +41,51 @@ QAction *addSeparator(QWidget &window) {
   auto *separator = new QAction(&window);
   separator->setSeparator(true);
   return separator;
+}
+
+// What the exports take of the window, copied, as a dialog's event loop may see the window
+// closed. Before the first drawing there is nothing to take, and each does nothing.
+
+QImage shownImage(platform::PictureBox &picture) {
+  return picture.grab(picture.contentsRect()).toImage();
+}
+
+exports::ShownPlot shownPlot(const Form2 &window) {
+  const platform::PictureBox &picture = window.Picture1();
+  return {.plot = *window.drawnPlot(),
+          .overlays = picture.overlays(),
+          .area = picture.contentsRect().size(),
+          .foreground = picture.palette().color(QPalette::WindowText),
+          .background = picture.palette().color(QPalette::Window)};
+}
+
+void copyPlotImage(Form2 &window) {
+  if (window.drawnPlot()) exports::copyPlotImage(shownImage(window.Picture1()));
+}
+
+// What the user asked to save is what was shown when asked.
+void savePlotImage(Form2 &window) {
+  if (!window.drawnPlot()) return;
+  exports::savePlotImage(shownPlot(window), shownImage(window.Picture1()), &window,
+                         window.saveFileChooser());
+}
+
+void exportHarmonicsCsv(Form2 &window) {
+  if (window.drawnPlot()) {
+    exports::exportHarmonicsCsv(plot::DrawnPlot(*window.drawnPlot()), &window,
+                                window.saveFileChooser());
+  }
+}
+
+void exportSamplesCsv(Form2 &window) {
+  if (window.drawnPlot()) {
+    exports::exportSamplesCsv(plot::DrawnPlot(*window.drawnPlot()), &window,
+                              window.saveFileChooser());
+  }
+}
+
+void printPlotPage(Form2 &window) {
+  if (window.drawnPlot()) exports::printPlotPage(shownPlot(window), &window);
 }
 
 }  // namespace

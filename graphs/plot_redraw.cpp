@@ -10,23 +10,11 @@
 
 namespace graphs {
 
-namespace {
-
-const auto noTick = [](int32_t /*lines*/) {};
-
-}  // namespace
-
 platform::LineCanvas redrawnPlot(platform::PictureBox &picture, const plot::DrawnPlot &plot) {
-  platform::LineCanvas canvas = picture.blankCanvas(platform::LineRaster::shared());
-  Module1::plot_steps::DrawPlot(canvas, plot, noTick);
+  platform::LineCanvas canvas = picture.blankCanvas();
+  Module1::plot_steps::DrawPlot(canvas, plot, [](int32_t /*lines*/) {});
   canvas.paintQueuedLines();
   return canvas;
-}
-
-plot::LineRecorder recordedPlot(const plot::DrawnPlot &plot, QColor foreground) {
-  plot::LineRecorder recorder(foreground);
-  Module1::plot_steps::DrawPlot(recorder, plot, noTick);
-  return recorder;
 }
 
 }  // namespace graphs

@@ -5,11 +5,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -25,14 +27,31 @@
 namespace {
 
 constexpr int kWindowHeight = 560;
-// The rows whose texts decide the columns' widths: the first ones and the last, the widest.
-constexpr int kRowsMeasured = 10;
+
+// The digit that the font draws widest, so that a text measured with every digit as that one is
+// as wide as any text of its pattern.
+QChar widestDigit(const QFontMetricsF &metrics) {
+  QChar widest = u'0';
+  for (char16_t digit = u'1'; digit <= u'9'; ++digit) {
+    if (metrics.horizontalAdvance(QChar(digit)) > metrics.horizontalAdvance(widest)) {
+      widest = QChar(digit);
+    }
+  }
+  return widest;
+}
+
+QString withEveryDigit(QString text, QChar digit) {
+  for (QChar &c : text) {
+    if (c.isDigit()) c = digit;
+  }
+  return text;
+}
 
 }  // namespace
 
 Form3::Form3() {
   setObjectName(QStringLiteral("Form3"));
-  setWindowTitle(QStringLiteral("Armoniche e teoria"));
+  setWindowTitle(QStringLiteral("Tabella delle armoniche"));
   setWindowIcon(platform::programIcon());
 
   auto *layout = new QVBoxLayout(this);
@@ -53,6 +72,9 @@ Form3::Form3() {
   m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 6);
   m_view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   m_view->horizontalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  // A selected row selects every column: highlighted, every header would turn bold and tell
+  // nothing.
+  m_view->horizontalHeader()->setHighlightSections(false);
   layout->addWidget(m_view, 1);
 
   auto *copy = new QAction(QStringLiteral("Copia"), m_view);
@@ -87,8 +109,9 @@ void Form3::showAnalysis(const Module1::SharedAnalysis &analysis) {
   auto table = std::make_shared<const Module1::HarmonicsTable>(analysis);
   const QStringList lines = harmonics::harmonicsHeaderLines(*table);
   for (std::size_t i = 0; i < m_lines.size(); ++i) {
-    m_lines[i]->setText(lines[static_cast<qsizetype>(i)]);
-    m_lines[i]->show();
+    const auto line = static_cast<qsizetype>(i);
+    m_lines[i]->setText(line < lines.size() ? lines[line] : QString());
+    m_lines[i]->setVisible(line < lines.size());
   }
   m_model->setTable(std::move(table));
   m_view->show();
@@ -107,22 +130,22 @@ void Form3::copySelectedRows() {
 }
 
 void Form3::fitColumns() {
-  const int lastRow = m_model->rowCount() - 1;
-  std::vector<int> measured;
-  for (int row = 0; row <= std::min(lastRow, kRowsMeasured - 1); ++row) measured.push_back(row);
-  if (lastRow >= kRowsMeasured) measured.push_back(lastRow);
-
-  const QFontMetrics cells = m_view->fontMetrics();
-  const QFontMetrics headers = m_view->horizontalHeader()->fontMetrics();
-  const int padding = 4 * style()->pixelMetric(QStyle::PM_HeaderMargin) + 8;
+  const std::array<QStringList, harmonics::HarmonicsColumnCount> widest =
+      harmonics::widestCellTexts(*m_model->table());
+  QStyleOptionViewItem cell;
+  cell.initFrom(m_view);
+  cell.features = QStyleOptionViewItem::HasDisplay;
+  const QChar digit = widestDigit(QFontMetricsF(cell.font));
+  const int gridLine = m_view->showGrid() ? 1 : 0;
   int tableWidth = 0;
   for (int column = 0; column < harmonics::HarmonicsColumnCount; ++column) {
-    int width = headers.horizontalAdvance(harmonics::harmonicsColumnHeader(column));
-    for (const int row : measured) {
-      width = std::max(
-          width, cells.horizontalAdvance(m_model->data(m_model->index(row, column)).toString()));
+    int width = m_view->horizontalHeader()->sectionSizeHint(column);
+    for (const QString &text : widest[static_cast<std::size_t>(column)]) {
+      cell.text = withEveryDigit(text, digit);
+      const QSize size =
+          m_view->style()->sizeFromContents(QStyle::CT_ItemViewItem, &cell, QSize(), m_view);
+      width = std::max(width, size.width() + gridLine);
     }
-    width += padding;
     m_view->setColumnWidth(column, width);
     tableWidth += width;
   }

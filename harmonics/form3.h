@@ -8,6 +8,7 @@
 
 #include "engine/committed_analysis.h"
 #include "harmonics/analysis_source.h"
+#include "harmonics/harmonics_text.h"
 
 class QLabel;
 class QTableView;
@@ -41,7 +42,7 @@ class Form3 final : public QWidget {
   // window for the columns.
   void fitColumns();
 
-  std::array<QLabel *, 4> m_lines{};
+  std::array<QLabel *, harmonics::MostHeaderLines> m_lines{};
   QTableView *m_view = nullptr;
   harmonics::HarmonicsModel *m_model = nullptr;
   Module1::SharedAnalysis m_analysis;

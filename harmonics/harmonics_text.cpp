@@ -2,24 +2,100 @@
 // Copyright the Spettro developers
 #include "harmonics/harmonics_text.h"
 
+#include <cmath>
 #include <optional>
 
 #include "platform/number_text.h"
+#include "platform/parameter_caption.h"
 
 namespace harmonics {
 
 namespace {
 
+using Module1::PowerPart;
+
 QString dash() { return QStringLiteral("—"); }
 
-QString percentText(std::optional<double> percent) {
-  return percent ? platform::fixedTextWithoutNegativeZero(*percent) + u'%' : dash();
+// A value of columns 1 to 7 in that column's pattern.
+QString valueText(int column, double value) {
+  switch (column) {
+    case 1:
+      return platform::fixedText(value);
+    case 2:
+    case 3:
+    case 4:
+      return platform::sixDigitScientificText(value);
+    case 5:
+    case 7:
+      return platform::fixedTextWithoutNegativeZero(value) + u'%';
+    case 6:
+      return platform::fixedTextWithoutNegativeZero(value);
+  }
+  return {};
 }
 
-QString harmonicsForShareText(const Module1::HarmonicsTable &table, double percent) {
-  if (const auto k = table.harmonicsForShare(percent)) return QString::number(*k);
+QString optionalText(int column, std::optional<double> value) {
+  return value ? valueText(column, *value) : dash();
+}
+
+const Module1::ValueRange &rangeOf(const Module1::HarmonicRanges &ranges, int column) {
+  switch (column) {
+    case 1:
+      return ranges.frequencyKHz;
+    case 2:
+      return ranges.computed;
+    case 3:
+      return ranges.exactSums;
+    case 4:
+      return ranges.continuous;
+    case 5:
+      return ranges.deviationPercent;
+    case 6:
+      return ranges.decibels;
+  }
+  return ranges.cumulativePercent;
+}
+
+QString parametersLine(const Module1::CommittedAnalysis &analysis) {
+  const Module1::AnalysisParameters &parameters = analysis.Result.Parameters;
+  return platform::parameterCaption({.amplitude = parameters.Amplitude,
+                                     .frequencyHz = analysis.FrequencyHz,
+                                     .dutyCycle = parameters.DutyCycle,
+                                     .sampleCount = parameters.SampleCount,
+                                     .harmonicCount = parameters.HarmonicCount});
+}
+
+QString harmonicsForShareText(const Module1::HarmonicsTable &table, double percent,
+                              PowerPart part) {
+  if (const auto k = table.harmonicsForShare(percent, part)) return QString::number(*k);
   return QStringLiteral("non raggiunto con ") + QString::number(table.harmonicCount()) +
          QStringLiteral(" armoniche");
+}
+
+QString sharesLine(const Module1::HarmonicsTable &table, PowerPart part) {
+  const bool whole = part == PowerPart::Whole;
+  if (table.power(part) == 0) {
+    return whole ? QStringLiteral(
+                       "Armoniche che portano la potenza (componente continua "
+                       "inclusa): nessuna, il segnale è nullo")
+                 : QStringLiteral(
+                       "Armoniche che portano la potenza alternata: nessuna, il "
+                       "segnale è costante");
+  }
+  return QStringLiteral("Armoniche che portano il 90% della potenza") +
+         (whole ? QStringLiteral(" (componente continua inclusa): ")
+                : QStringLiteral(" alternata: ")) +
+         harmonicsForShareText(table, 90, part) + QStringLiteral(" ; il 99%: ") +
+         harmonicsForShareText(table, 99, part);
+}
+
+QString foldingLine(int32_t sampleCount) {
+  const QString half =
+      QString::number(sampleCount / 2) + (sampleCount % 2 == 0 ? QString() : QStringLiteral(".5"));
+  return QStringLiteral("Le armoniche oltre N/2 = ") + half +
+         QStringLiteral(
+             " ripetono quelle sotto: lo spettro campionato si ripiega, "
+             "|S(k)| = |S(N − k)|");
 }
 
 }  // namespace
@@ -29,7 +105,8 @@ QString noAnalysisText() {
 }
 
 QStringList harmonicsHeaderLines(const Module1::HarmonicsTable &table) {
-  return {
+  QStringList lines = {
+      parametersLine(table.analysis()),
       QStringLiteral("Campioni a Vmax: L = ") + QString::number(table.pulseSampleCount()) +
           QStringLiteral(" su N = ") + QString::number(table.sampleCount()) +
           QStringLiteral(" (duty cycle effettivo ") +
@@ -37,10 +114,11 @@ QStringList harmonicsHeaderLines(const Module1::HarmonicsTable &table) {
       QStringLiteral("Valore efficace: ") + platform::scientificText(table.rootMeanSquare()) + u'V',
       QStringLiteral("Potenza del segnale: ") + platform::scientificText(table.meanOfSquares()) +
           QStringLiteral("V²"),
-      QStringLiteral("Armoniche che portano il 90% della potenza: ") +
-          harmonicsForShareText(table, 90) + QStringLiteral(" ; il 99%: ") +
-          harmonicsForShareText(table, 99),
+      sharesLine(table, PowerPart::Whole),
+      sharesLine(table, PowerPart::Alternating),
   };
+  if (table.folds()) lines << foldingLine(table.sampleCount());
+  return lines;
 }
 
 QString harmonicsColumnHeader(int column) {
@@ -58,7 +136,7 @@ QString harmonicsColumnHeader(int column) {
     case 5:
       return QStringLiteral("Scarto");
     case 6:
-      return QStringLiteral("dB");
+      return QStringLiteral("dB rispetto a k = 1");
     case 7:
       return QStringLiteral("Potenza cumulata");
   }
@@ -70,21 +148,38 @@ QString harmonicsCellText(const Module1::HarmonicRow &row, int column) {
     case 0:
       return QString::number(row.k);
     case 1:
-      return platform::fixedText(row.frequencyKHz);
+      return valueText(column, row.frequencyKHz);
     case 2:
-      return platform::sixDigitScientificText(row.computed);
+      return valueText(column, row.computed);
     case 3:
-      return platform::sixDigitScientificText(row.exactSums);
+      return valueText(column, row.exactSums);
     case 4:
-      return platform::sixDigitScientificText(row.continuous);
+      return valueText(column, row.continuous);
     case 5:
-      return percentText(row.deviationPercent);
+      return optionalText(column, row.deviationPercent);
     case 6:
-      return row.decibels ? platform::fixedTextWithoutNegativeZero(*row.decibels) : dash();
+      return optionalText(column, row.decibels);
     case 7:
-      return percentText(row.cumulativePercent);
+      return optionalText(column, row.cumulativePercent);
   }
   return {};
+}
+
+std::array<QStringList, HarmonicsColumnCount> widestCellTexts(
+    const Module1::HarmonicsTable &table) {
+  const Module1::HarmonicRanges ranges = table.ranges();
+  std::array<QStringList, HarmonicsColumnCount> texts;
+  texts[0] << QString::number(table.harmonicCount());
+  for (int column = 1; column < HarmonicsColumnCount; ++column) {
+    QStringList &candidates = texts[static_cast<std::size_t>(column)];
+    // The deviation, the level and the share are missing from some rows.
+    if (column >= 5) candidates << dash();
+    const Module1::ValueRange &range = rangeOf(ranges, column);
+    if (range.empty()) continue;
+    candidates << valueText(column, range.lowest) << valueText(column, range.highest);
+    if (std::isfinite(range.tiniest)) candidates << valueText(column, range.tiniest);
+  }
+  return texts;
 }
 
 QString copiedHarmonicsRows(const Module1::HarmonicsTable &table, std::span<const int32_t> rows) {

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -16,16 +17,25 @@
 namespace harmonics {
 
 inline constexpr int HarmonicsColumnCount = 8;
+// The lines above the table when the spectrum folds.
+inline constexpr int MostHeaderLines = 7;
 
 // The one line shown before any analysis.
 QString noAnalysisText();
-// The four lines above the table: the samples at Vmax, the RMS value, the power and the
-// harmonics that carry 90% and 99% of it.
+// The lines above the table: the parameters of the analysis, the samples at Vmax, the RMS
+// value, the power, the harmonics that carry 90% and 99% of it and of its alternating part,
+// and, when some row lies above N / 2, that those rows repeat the ones below.
 QStringList harmonicsHeaderLines(const Module1::HarmonicsTable &table);
 
 // column: 0 to HarmonicsColumnCount - 1.
 QString harmonicsColumnHeader(int column);
 QString harmonicsCellText(const Module1::HarmonicRow &row, int column);
+
+// For each column, the texts among which its widest is once every digit is drawn as wide as
+// the widest digit: those of the smallest and the largest value, of the smallest magnitude
+// other than 0 (whose exponent may be the longest), of the last k, and "—" where a row may have
+// no value. Makes every row once.
+std::array<QStringList, HarmonicsColumnCount> widestCellTexts(const Module1::HarmonicsTable &table);
 
 // The rows given as tab-separated text under the header line, every line ending in "\n".
 QString copiedHarmonicsRows(const Module1::HarmonicsTable &table, std::span<const int32_t> rows);

@@ -4,19 +4,19 @@
 
 #include <QColor>
 #include <QPolygonF>
+#include <QRectF>
 
 namespace platform {
 
-// The part of a picture box's drawable area that an overlay line may cover.
-enum class OverlayClip { WholeArea, LowerHalf };
-
-// A polyline laid over a picture box's drawing, in the box's user coordinates, or separate
-// lines, one for each pair of points. Painted over the drawing, never into it, without
-// antialiasing and with the drawing's 1-pixel pen. The points are shared among copies.
+// A polyline laid over a drawing, in the drawing's user coordinates, or separate lines, one for
+// each pair of points. Painted over the drawing, never into it. The points are shared among
+// copies.
 struct OverlayLine {
   QPolygonF points;
   QColor colour;
-  OverlayClip clip = OverlayClip::WholeArea;
+  // The part of the user scale that the line may cover. Where it reaches the scale's border or
+  // passes it, the drawable area's own edge bounds the line.
+  QRectF clip;
   bool joined = true;
 };
 

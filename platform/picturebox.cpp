@@ -4,19 +4,18 @@
 
 #include <QCursor>
 #include <QEvent>
-#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
 #include <cmath>
 #include <utility>
 
+#include "platform/overlay_painting.h"
+
 namespace platform {
 
-std::atomic<bool> PictureBox::s_lineDrawnWatched = false;
-
 PictureBox::PictureBox(QWidget *parent)
-    : QFrame(parent), m_canvas({}, devicePixelRatioF(), QColor(), LineRaster::shared()) {
+    : QFrame(parent), m_canvas({}, devicePixelRatioF(), QColor()) {
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
   setLineWidth(2);
   setAutoFillBackground(true);
@@ -30,7 +29,7 @@ void PictureBox::setScale(int x1, int y1, int x2, int y2) { m_canvas.setScale(x1
 
 void PictureBox::drawLine(float x1, float y1, float x2, float y2, QColor colour) {
   // A signal with no receiver still costs a third of queueing a line.
-  if (s_lineDrawnWatched.load(std::memory_order_relaxed)) emit lineDrawn(x1, y1, x2, y2, colour);
+  if (m_reportsLines) emit lineDrawn(x1, y1, x2, y2, colour);
   // Every paint empties the queue, so only the first queued line needs to ask for one.
   if (!m_canvas.hasQueuedLines()) update();
   canvas().drawLine(x1, y1, x2, y2, colour);
@@ -48,9 +47,9 @@ void PictureBox::setPicture(const QPixmap &picture) {
   update();
 }
 
-LineCanvas PictureBox::blankCanvas(LineRaster &raster) {
-  LineCanvas blank = fittedCanvas().blankSibling(palette().color(QPalette::WindowText), raster);
-  if (s_lineDrawnWatched.load(std::memory_order_relaxed)) blank.keepHandedLines();
+LineCanvas PictureBox::blankCanvas() {
+  LineCanvas blank = fittedCanvas().blankSibling(palette().color(QPalette::WindowText));
+  if (m_reportsLines) blank.keepHandedLines();
   return blank;
 }
 
@@ -58,6 +57,7 @@ void PictureBox::setDrawing(LineCanvas &&drawing) {
   const std::vector<LineCanvas::HandedLine> lines = drawing.takeHandedLines();
   m_canvas.replaceWith(std::move(drawing));
   update();
+  if (!m_reportsLines) return;
   for (const LineCanvas::HandedLine &line : lines) {
     emit lineDrawn(line.x1, line.y1, line.x2, line.y2, line.colour);
   }
@@ -108,35 +108,17 @@ void PictureBox::paintOverlays(QPainter &painter, const QRect &area) const {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.translate(area.topLeft());
-  const QRectF whole(QPointF(0, 0), area.size());
-  // The half below the time axis, y = 50 on the plots' scale, the axis's own row left out.
-  const qreal axis = std::floor(m_canvas.areaFromUser(QPointF(0, 50)).y()) + 1;
-  const QRectF lowerHalf(QPointF(0, axis), QPointF(area.width(), area.height()));
-  for (const OverlayLine &line : m_overlays) {
-    painter.setClipRect(line.clip == OverlayClip::LowerHalf ? lowerHalf : whole);
-    painter.setPen(QPen(line.colour, 1));
-    const QPolygonF points = m_canvas.areaFromUser(line.points);
-    if (line.joined) {
-      painter.drawPolyline(points);
-    } else {
-      painter.drawLines(points.constData(), static_cast<int>(points.size() / 2));
-    }
-  }
+  paintOverlayLines(painter, m_overlays,
+                    {.scale = m_canvas.scaleMapping(),
+                     .area = QRectF(QPointF(0, 0), area.size()),
+                     .clipEdges = ClipEdges::PastHoldingPixel},
+                    QPen(Qt::black, 1));
   painter.restore();
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent *event) {
   const QPointF user = canvas().userFromArea(event->position() - contentsRect().topLeft());
   emit mouseMoved(static_cast<float>(user.x()), static_cast<float>(user.y()));
-}
-
-void PictureBox::connectNotify(const QMetaMethod &signal) {
-  // Reporting stays on once asked for: Qt may hold its connection lock while telling of a
-  // disconnect, so asking then whether anyone still listens would deadlock.
-  if (signal == QMetaMethod::fromSignal(&PictureBox::lineDrawn)) {
-    s_lineDrawnWatched.store(true, std::memory_order_relaxed);
-  }
-  QFrame::connectNotify(signal);
 }
 
 void PictureBox::changeEvent(QEvent *event) {

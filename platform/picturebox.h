@@ -6,11 +6,9 @@
 #include <QFrame>
 #include <QPixmap>
 #include <QString>
-#include <atomic>
 #include <vector>
 
 #include "platform/linecanvas.h"
-#include "platform/lineraster.h"
 #include "platform/overlay_line.h"
 
 class QPainter;
@@ -46,14 +44,20 @@ class PictureBox final : public QFrame {
   void setPicture(const QPixmap &picture);
 
   // A canvas the size and density of this box's drawable area, with its foreground colour and
-  // nothing drawn, to draw on aside (on any thread) with the raster given.
-  LineCanvas blankCanvas(LineRaster &raster);
+  // nothing drawn, to draw on aside (on any thread). It keeps the lines
+  // drawn on it only while this box reports its lines.
+  LineCanvas blankCanvas();
   // Shows what was drawn on the canvas, and its scale, in place of this box's drawing; then
-  // reports the canvas's lines through lineDrawn.
+  // reports the lines that the canvas kept.
   void setDrawing(LineCanvas &&drawing);
 
+  // Whether this box reports its lines through lineDrawn; off until asked, as a drawing made
+  // aside then keeps every one of its lines and replays them on the box's thread.
+  void setReportsLines(bool reports) { m_reportsLines = reports; }
+
   // Lays the lines over the drawing, in place of those laid before, on the scale of the drawing
-  // shown then; none gives back the drawing's own pixels. New drawings leave them as they are.
+  // shown then, without antialiasing and with the drawing's 1-pixel pen; none gives back the
+  // drawing's own pixels. New drawings leave them as they are.
   void setOverlays(std::vector<OverlayLine> lines);
   const std::vector<OverlayLine> &overlays() const { return m_overlays; }
   // The drawable area's width in device pixels, for overlays that want a vertex for each.
@@ -70,13 +74,12 @@ class PictureBox final : public QFrame {
   // The pointer's position in user coordinates, not rounded to pixels; reported with or without
   // a button held, and while a button pressed here is held outside the box.
   void mouseMoved(float x, float y);
-  // Every line handed to drawLine, as handed over, also those that are not drawn, and every line
-  // of a drawing made aside, when it is shown: lets a test count and inspect what a plot asks
-  // for. Lines are kept for it only once some box's lineDrawn has had a receiver.
+  // While this box reports its lines: every line handed to drawLine, as handed over, also those
+  // that are not drawn, and every line of a drawing made aside for it, when it is shown. Lets a
+  // test count and inspect what a plot asks for.
   void lineDrawn(float x1, float y1, float x2, float y2, QColor colour);
 
  private:
-  void connectNotify(const QMetaMethod &signal) override;
   void changeEvent(QEvent *event) override;
   void paintEvent(QPaintEvent *event) override;
   void mouseMoveEvent(QMouseEvent *event) override;
@@ -91,8 +94,7 @@ class PictureBox final : public QFrame {
   LineCanvas &fittedCanvas();
 
   QSize m_areaFor;  // the box's size when the canvas was last told its area
-  // Some box's lineDrawn has had a receiver; set from whichever thread connects.
-  static std::atomic<bool> s_lineDrawnWatched;
+  bool m_reportsLines = false;
 };
 
 }  // namespace platform

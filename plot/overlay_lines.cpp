@@ -8,7 +8,6 @@
 
 #include "engine/partial_sum.h"
 #include "engine/pulse_theory.h"
-#include "engine/whole_number.h"
 
 namespace plot {
 
@@ -27,8 +26,7 @@ std::vector<platform::OverlayLine> envelopeLines(const DrawnPlot &plot, int devi
   const double harmonicsAcross = parameters.HarmonicCount;
   const double d = parameters.DutyCycle;
 
-  platform::OverlayLine envelope{
-      .points = {}, .colour = EnvelopeColour, .clip = platform::OverlayClip::LowerHalf};
+  platform::OverlayLine envelope{.points = {}, .colour = EnvelopeColour, .clip = LowerHalf};
   envelope.points.reserve(qsizetype{deviceWidth} + 1);
   for (int i = 0; i <= deviceWidth; ++i) {
     const double x = 100.0 * i / deviceWidth;
@@ -39,10 +37,8 @@ std::vector<platform::OverlayLine> envelopeLines(const DrawnPlot &plot, int devi
 
   // The nulls lie at harmonic positions n / D. Where there are more of them than device pixels
   // across, one in so many is marked, a pixel or more apart: the pixels could not tell the others.
-  platform::OverlayLine marks{.points = {},
-                              .colour = EnvelopeColour,
-                              .clip = platform::OverlayClip::LowerHalf,
-                              .joined = false};
+  platform::OverlayLine marks{
+      .points = {}, .colour = EnvelopeColour, .clip = LowerHalf, .joined = false};
   const auto step =
       std::max<int64_t>(static_cast<int64_t>(std::ceil(d * harmonicsAcross / deviceWidth)), 1);
   for (int64_t n = step; d > 0; n += step) {
@@ -72,19 +68,17 @@ int32_t reconstructionPointsPerPeriod(int32_t periods, double periodWidth, int32
 }
 
 std::vector<platform::OverlayLine> reconstructionLines(const DrawnPlot &plot, int deviceWidth) {
-  const Module1::CommittedAnalysis &analysis = *plot.analysis;
-  const int32_t periods = Module1::ToWhole(analysis.PeriodCount);
+  const int32_t periods = plot.periods();
   if (periods < 1 || deviceWidth < 1) return {};
   const PlotGeometry geometry = plot.geometry();
   const double w = geometry.periodWidth();
-  const int32_t harmonics = std::max(Module1::ToWhole(analysis.Result.Parameters.HarmonicCount), 0);
-  const int32_t points = reconstructionPointsPerPeriod(periods, w, harmonics, deviceWidth);
-  const std::vector<double> values = Module1::PartialSumOverPeriod(analysis.Result, points);
+  const int32_t points = reconstructionPointsPerPeriod(periods, w, plot.harmonics(), deviceWidth);
+  const std::vector<double> values = Module1::PartialSumOverPeriod(plot.analysis->Result, points);
 
   std::vector<double> heights(values.size());
   std::ranges::transform(values, heights.begin(),
                          [&geometry](double v) { return geometry.signalY(v); });
-  platform::OverlayLine line{.points = {}, .colour = ReconstructionColour};
+  platform::OverlayLine line{.points = {}, .colour = ReconstructionColour, .clip = WholePlot};
   line.points.reserve(qsizetype{periods} * points + 1);
   for (int32_t j = 0; j < periods; ++j) {
     const double start = w * j;

@@ -2,6 +2,7 @@
 // Copyright the Spettro developers
 #pragma once
 
+#include <QRectF>
 #include <cmath>
 #include <cstdint>
 
@@ -12,6 +13,11 @@ namespace plot {
 // How the lower half turns moduli into heights: in proportion to the peak, or in decibels below
 // it.
 enum class SpectrumScale { Linear, Decibels };
+
+// The parts of Picture1's user scale that the overlays keep to: the whole plot, and the lower half
+// that holds the spectrum, below the time axis.
+inline const QRectF WholePlot(0, 0, 100, 100);
+inline const QRectF LowerHalf(0, 0, 100, 50);
 
 // The one mapping between what the plots show and Picture1's user coordinates (0 to 100 across,
 // 0 at the bottom, 100 at the top): s(t) around the time axis at 50 in the upper half, the

@@ -8,7 +8,6 @@
 #include <QColor>
 #include <cstdint>
 
-#include "engine/whole_number.h"
 #include "platform/design_colours.h"
 #include "plot/drawn_plot.h"
 
@@ -39,7 +38,7 @@ void DrawSignal(Surface &surface, const plot::DrawnPlot &plot, Tick &&tick) {
   const AnalysisResult &analysis = plot.analysis->Result;
   const plot::PlotGeometry geometry = plot.geometry();
   const QColor red = QColor::fromRgb(platform::design_colours::Red);
-  const int32_t periods = ToWhole(plot.analysis->PeriodCount);
+  const int32_t periods = plot.periods();
   const int32_t sampleCount = analysis.Parameters.SampleCount;
   const double w = geometry.periodWidth();
   const double n = sampleCount;
@@ -67,7 +66,7 @@ void DrawSpectrum(Surface &surface, const plot::DrawnPlot &plot, Tick &&tick) {
   const plot::PlotGeometry geometry = plot.geometry();
   const QColor blue = QColor::fromRgb(platform::design_colours::Blue);
   const QColor green = QColor::fromRgb(platform::design_colours::Green);
-  const int32_t harmonics = ToWhole(analysis.Parameters.HarmonicCount);
+  const int32_t harmonics = plot.harmonics();
   int32_t untilTick = LinesPerTick / 4;
   for (int32_t j = 1; j <= harmonics; ++j) {
     const double x = geometry.harmonicX(j);

@@ -35,7 +35,7 @@ TEST_F(CommandJobTest, ReadsAndWritesNothingOfTheRecordAndGivesWhatTheRecordWoul
   fillTheRecordWithOtherValues();
   const Module1::AnalysisRecord before = AnalysisState;
   platform::PictureBox &box = Form2::reference().Picture1();
-  commands::CommandJob job(jobInputOf(SquareWave), box.blankCanvas(commands::JobRaster()));
+  commands::CommandJob job(jobInputOf(SquareWave), box.blankCanvas());
   commands::JobProgress progress(job.time(), job.lineCount());
 
   commands::JobOutcome outcome = job.run(progress);
@@ -69,8 +69,7 @@ TEST_F(CommandJobTest, TheComputeJobDrawsNothingAndSearchesNoSpectrumPeak) {
 }
 
 TEST_F(CommandJobTest, ACancelledJobStopsWithAnalysisCancelled) {
-  commands::CommandJob job(jobInputOf(SquareWave),
-                           Form2::reference().Picture1().blankCanvas(commands::JobRaster()));
+  commands::CommandJob job(jobInputOf(SquareWave), Form2::reference().Picture1().blankCanvas());
   commands::JobProgress progress(job.time(), job.lineCount());
   progress.requestCancel();
   EXPECT_THROW(job.run(progress), Module1::AnalysisCancelled);

@@ -4,9 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <complex>
+#include <limits>
 #include <numbers>
+#include <optional>
+#include <tuple>
 #include <vector>
 
 #include "case_name.h"
@@ -53,6 +58,13 @@ Long ContinuousByDefinition(const PulseCase &c, int32_t k) {
   return 2 * a * c.dutyCycle * std::fabs(std::sin(kPi * x) / (kPi * x));
 }
 
+// Harmonic k's share of the mean of the squares by the sampled Parseval identity: k and N - k
+// together carry Spectrum(k)^2 / 2, and N / 2, its own mirror, Spectrum(N / 2)^2 / 4.
+Long HarmonicPower(const Module1::AnalysisResult &result, int32_t k) {
+  const Long square = Long{result.Spectrum(k)} * result.Spectrum(k);
+  return 2 * k == result.Parameters.SampleCount ? square / 4 : square / 2;
+}
+
 class PulseTheory : public testing::TestWithParam<PulseCase> {};
 
 TEST_P(PulseTheory, PulseSamplesAreThoseTheSamplesShow) {
@@ -89,8 +101,8 @@ TEST_P(PulseTheory, RowsMatchDirectSumsAndTheContinuousTrain) {
   for (int32_t k = 0; k <= table.harmonicCount(); ++k) {
     SCOPED_TRACE(testing::Message() << "k = " << k);
     const Module1::HarmonicRow row = table.row(k);
-    if (k > 0) power += Long{result.Spectrum(k)} * result.Spectrum(k) / 2;
-    ASSERT_EQ(row.cumulativePercent.has_value(), 2 * k < c.sampleCount);
+    if (k > 0) power += HarmonicPower(result, k);
+    ASSERT_EQ(row.cumulativePercent.has_value(), 2 * k <= c.sampleCount);
     if (row.cumulativePercent) {
       EXPECT_NEAR(*row.cumulativePercent, Rounded(power / meanOfSquares * 100), 1e-10);
     }
@@ -144,19 +156,197 @@ TEST(ContinuousEnvelope, FollowsTheDutyCycleAndTheAmplitudesMagnitude) {
   EXPECT_EQ(Module1::ContinuousAmplitude(-10, 0.3, 0), 3);
 }
 
-TEST(HarmonicsForShare, SquareWaveReachesNinetyPercentAtOneButNinetyNineNotWithinTen) {
-  const testing_support::PulseCase square = testing_support::pulseCases[0];
-  const Module1::HarmonicsTable table(square.committed());
-  EXPECT_EQ(table.harmonicsForShare(90), 1);
-  EXPECT_EQ(table.harmonicsForShare(99), std::nullopt);
+struct PowerCase {
+  const char *name;
+  PulseCase pulses;
+  // The rows' last share, at N / 2 or at M below it.
+  int32_t lastShare;
+};
 
-  testing_support::PulseCase longer = square;
-  longer.harmonicCount = 25;
-  const Module1::HarmonicsTable more(longer.committed());
-  EXPECT_EQ(more.harmonicsForShare(90), 1);
-  EXPECT_EQ(more.harmonicsForShare(99), 21);
+void PrintTo(const PowerCase &row, std::ostream *out) { *out << row.name; }
+
+// An even N, whose harmonic N / 2 has no mirror, and an odd one, whose last own harmonic has.
+const PowerCase powerCases[] = {
+    {"TwentySamples", {"TwentySamples", 10, 0.5, 20, 20, 11}, 10},
+    {"SevenSamples", testing_support::pulseCases[3], 3},
+    {"FiveSamples", testing_support::pulseCases[2], 2},
+    {"NarrowPulses", testing_support::pulseCases[1], 1000},
+};
+
+class CumulativePower : public testing::TestWithParam<PowerCase> {};
+
+TEST_P(CumulativePower, FollowsTheSampledParsevalIdentityAndEndsAtNOverTwo) {
+  const PowerCase &c = GetParam();
+  const Module1::SharedAnalysis analysis = c.pulses.committed();
+  const Module1::AnalysisResult &result = analysis->Result;
+  const Module1::HarmonicsTable table(analysis);
+  Long squares = 0;
+  for (int32_t i = 0; i < c.pulses.sampleCount; ++i)
+    squares += Long{result.Samples(i)} * result.Samples(i);
+  const Long meanOfSquares = squares / c.pulses.sampleCount;
+
+  Long power = Long{result.DcComponent} * result.DcComponent;
+  for (int32_t k = 1; k <= c.lastShare; ++k) power += HarmonicPower(result, k);
+  ASSERT_TRUE(table.row(c.lastShare).cumulativePercent.has_value());
+  EXPECT_NEAR(*table.row(c.lastShare).cumulativePercent, Rounded(power / meanOfSquares * 100),
+              1e-10);
+  if (2 * c.lastShare >= c.pulses.sampleCount - 1) {
+    // Every harmonic of its own is in: the whole power.
+    EXPECT_NEAR(*table.row(c.lastShare).cumulativePercent, 100, 1e-10);
+    EXPECT_NEAR(Rounded(power), Rounded(meanOfSquares), 1e-12 * Rounded(meanOfSquares));
+  }
+  if (c.lastShare < table.harmonicCount()) {
+    EXPECT_FALSE(table.row(c.lastShare + 1).cumulativePercent.has_value());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CumulativePower, testing::ValuesIn(powerCases),
+                         testing_support::CaseName{});
+
+TEST(CumulativePower, CountsHarmonicNOverTwoOnceForTwentySamples) {
+  const Module1::HarmonicsTable table(powerCases[0].pulses.committed());
+  // L = 11 of 20: a_10 = (2 / 20) (6 - 5) 10 = 1 carries 1 / 4 of the mean of the squares, 55.
+  EXPECT_NEAR(*table.row(9).cumulativePercent, 100 - 0.25 / 55 * 100, 1e-10);
+  EXPECT_NEAR(*table.row(10).cumulativePercent, 100, 1e-10);
+}
+
+struct ShareCountCase {
+  const char *name;
+  PulseCase pulses;
+  Module1::PowerPart part;
+  std::optional<int32_t> ninety;
+  std::optional<int32_t> ninetyNine;
+};
+
+void PrintTo(const ShareCountCase &row, std::ostream *out) { *out << row.name; }
+
+PulseCase squareWaveWith(double harmonicCount) {
+  PulseCase square = testing_support::pulseCases[0];
+  square.harmonicCount = harmonicCount;
+  return square;
+}
+
+PulseCase silent() {
+  PulseCase pulses = testing_support::pulseCases[0];
+  pulses.amplitude = 0;
+  return pulses;
+}
+
+using Module1::PowerPart;
+
+// The square wave's d.c. component carries half of its power and harmonic 1 another 40.5%;
+// without the d.c. component harmonic 1 carries 81%, 3 reach 90% and 41 reach 99%. With N = 20
+// only harmonic N / 2 brings the alternating part from 98.99% to 100%.
+const ShareCountCase shareCountCases[] = {
+    {"SquareWaveWhole", squareWaveWith(10), PowerPart::Whole, 1, std::nullopt},
+    {"SquareWaveAlternating", squareWaveWith(10), PowerPart::Alternating, 3, std::nullopt},
+    {"SquareWave25Whole", squareWaveWith(25), PowerPart::Whole, 1, 21},
+    {"SquareWave25Alternating", squareWaveWith(25), PowerPart::Alternating, 3, std::nullopt},
+    {"SquareWave41Alternating", squareWaveWith(41), PowerPart::Alternating, 3, 41},
+    {"TwentySamplesWhole", powerCases[0].pulses, PowerPart::Whole, 1, 8},
+    {"TwentySamplesAlternating", powerCases[0].pulses, PowerPart::Alternating, 3, 10},
+    {"FullPulseWhole", testing_support::pulseCases[5], PowerPart::Whole, 0, 0},
+    {"FullPulseAlternating", testing_support::pulseCases[5], PowerPart::Alternating, std::nullopt,
+     std::nullopt},
+    {"SilentWhole", silent(), PowerPart::Whole, std::nullopt, std::nullopt},
+};
+
+class HarmonicsForShare : public testing::TestWithParam<ShareCountCase> {};
+
+TEST_P(HarmonicsForShare, CountsTheHarmonicsThatCarryNinetyAndNinetyNinePercent) {
+  const ShareCountCase &c = GetParam();
+  const Module1::HarmonicsTable table(c.pulses.committed());
+  EXPECT_EQ(table.harmonicsForShare(90, c.part), c.ninety);
+  EXPECT_EQ(table.harmonicsForShare(99, c.part), c.ninetyNine);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HarmonicsForShare, testing::ValuesIn(shareCountCases),
+                         testing_support::CaseName{});
+
+TEST(HarmonicsForShare, SharesOfTheSquareWaveAsTheRowsShowThem) {
+  const Module1::HarmonicsTable more(squareWaveWith(25).committed());
   EXPECT_NEAR(*more.row(19).cumulativePercent, 98.99, 0.005);
   EXPECT_NEAR(*more.row(21).cumulativePercent, 99.08, 0.005);
+  // The samples at A or 0: the alternating part is the mean of the squares less L / N of it.
+  EXPECT_DOUBLE_EQ(more.power(PowerPart::Alternating), 50.01 * 4999 / 10000);
+  EXPECT_EQ(more.power(PowerPart::Whole), more.meanOfSquares());
+  const Module1::HarmonicsTable full(testing_support::pulseCases[5].committed());
+  EXPECT_EQ(full.power(PowerPart::Alternating), 0);
+}
+
+TEST(HarmonicsTable, FoldsExactlyWhenARowLiesAboveNOverTwo) {
+  for (const auto &[sampleCount, harmonicCount, folds] : {std::tuple{20, 10.0, false},
+                                                          {20, 11.0, true},
+                                                          {7, 3.0, false},
+                                                          {7, 4.0, true},
+                                                          {5, 6.0, true},
+                                                          {100, 0.4, false}}) {
+    PulseCase pulses = testing_support::pulseCases[0];
+    pulses.sampleCount = sampleCount;
+    pulses.harmonicCount = harmonicCount;
+    EXPECT_EQ(Module1::HarmonicsTable(pulses.committed()).folds(), folds)
+        << "N = " << sampleCount << ", M = " << harmonicCount;
+  }
+}
+
+// The narrow pulses, and rows enough for several threads' shares of the scan.
+const PulseCase rangeCases[] = {
+    testing_support::pulseCases[1],
+    {"FortyThousandRows", 3, 0.00002, 100000, 40000, 3},
+};
+
+class HarmonicRangesOf : public testing::TestWithParam<PulseCase> {};
+
+TEST_P(HarmonicRangesOf, AreTheExtremesOfEveryRowsValues) {
+  const Module1::HarmonicsTable table(GetParam().committed());
+  // Row by row, on this thread alone.
+  std::array<Module1::ValueRange, 7> expected;
+  const auto include = [&expected](std::size_t column, std::optional<double> value) {
+    if (!value) return;
+    Module1::ValueRange &range = expected[column];
+    range.lowest = std::min(range.lowest, *value);
+    range.highest = std::max(range.highest, *value);
+    if (*value != 0) range.tiniest = std::min(range.tiniest, std::fabs(*value));
+  };
+  for (int32_t k = 0; k <= table.harmonicCount(); ++k) {
+    const Module1::HarmonicRow row = table.row(k);
+    include(0, row.frequencyKHz);
+    include(1, row.computed);
+    include(2, row.exactSums);
+    include(3, row.continuous);
+    include(4, row.deviationPercent);
+    include(5, row.decibels);
+    include(6, row.cumulativePercent);
+  }
+  const Module1::HarmonicRanges ranges = table.ranges();
+  const Module1::ValueRange *found[] = {
+      &ranges.frequencyKHz,     &ranges.computed, &ranges.exactSums,        &ranges.continuous,
+      &ranges.deviationPercent, &ranges.decibels, &ranges.cumulativePercent};
+  for (std::size_t column = 0; column < 7; ++column) {
+    SCOPED_TRACE(testing::Message() << "column " << column + 1);
+    EXPECT_FALSE(found[column]->empty());
+    EXPECT_EQ(found[column]->lowest, expected[column].lowest);
+    EXPECT_EQ(found[column]->highest, expected[column].highest);
+    EXPECT_EQ(found[column]->tiniest, expected[column].tiniest);
+  }
+  EXPECT_EQ(ranges.frequencyKHz.lowest, 0);
+  EXPECT_EQ(ranges.frequencyKHz.highest, table.harmonicCount() * 100.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HarmonicRangesOf, testing::ValuesIn(rangeCases),
+                         testing_support::CaseName{});
+
+TEST(HarmonicRangesOf, AreEmptyWhereNoRowHasAValue) {
+  EXPECT_TRUE(Module1::ValueRange{}.empty());
+  // A silent signal has no level against harmonic 1 and no share of its power.
+  PulseCase silent = testing_support::pulseCases[0];
+  silent.amplitude = 0;
+  const Module1::HarmonicRanges ranges = Module1::HarmonicsTable(silent.committed()).ranges();
+  EXPECT_TRUE(ranges.decibels.empty());
+  EXPECT_TRUE(ranges.cumulativePercent.empty());
+  EXPECT_FALSE(ranges.computed.empty());
+  EXPECT_EQ(ranges.computed.highest, 0);
+  EXPECT_EQ(ranges.computed.tiniest, std::numeric_limits<double>::infinity());
 }
 
 // The partial sum at the points j T / P, term by term in long double.

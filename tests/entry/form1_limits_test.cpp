@@ -91,6 +91,7 @@ TEST_P(Form1Limit, RefusesTheCommandWithOneMessageAndChangesNothing) {
   const WindowState window = windowState();
   const Module1::AnalysisRecord state = AnalysisState;
   int linesDrawn = 0;
+  graphs->Picture1().setReportsLines(true);
   QObject::connect(&graphs->Picture1(), &platform::PictureBox::lineDrawn,
                    [&linesDrawn] { ++linesDrawn; });
 

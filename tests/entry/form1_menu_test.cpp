@@ -62,35 +62,40 @@ TEST_F(Form1MenuTest, TheBackgroundsMenuHoldsTheTableAndTheGuide) {
   EXPECT_TRUE(harmonicsWindow()->isVisible());
 }
 
-// What the harmonics window's first line says now.
-QString pulseLine() {
+// What the harmonics window's first line says now: which analysis it shows.
+QString firstLine() {
   return harmonicsWindow()->findChild<QLabel *>(QStringLiteral("Line1"))->text();
+}
+
+// The line that says how many samples stand at Vmax.
+QString pulseLine() {
+  return harmonicsWindow()->findChild<QLabel *>(QStringLiteral("Line2"))->text();
 }
 
 TEST_F(Form1MenuTest, TheHarmonicsWindowFollowsEveryCommandThatCompletes) {
   QTest::keyClick(&field("Text7"), Qt::Key_T, Qt::ControlModifier);
   ASSERT_NE(harmonicsWindow(), nullptr);
-  EXPECT_EQ(pulseLine(), QStringLiteral("Nessuna analisi: premi «Calcola modulo armonica N° z» o "
+  EXPECT_EQ(firstLine(), QStringLiteral("Nessuna analisi: premi «Calcola modulo armonica N° z» o "
                                         "«Grafici»"));
 
   choosePreset("Option1");
   type("Text2", QStringLiteral("1"));
   click("Command1");
-  EXPECT_EQ(pulseLine(),
-            QStringLiteral("Campioni a Vmax: L = 5001 su N = 10000 (duty cycle effettivo 0.5001)"));
+  EXPECT_EQ(firstLine(),
+            QStringLiteral("Vmax = 10 V ; f = 100 kHz ; D.C. = 0.5 ; N = 10000 ; M = 10"));
 
   choosePreset("Option2");
   click("Command2");
-  EXPECT_EQ(pulseLine(),
-            QStringLiteral("Campioni a Vmax: L = 101 su N = 10000 (duty cycle effettivo 0.0101)"));
+  EXPECT_EQ(firstLine(),
+            QStringLiteral("Vmax = 10 V ; f = 100 kHz ; D.C. = 0.01 ; N = 10000 ; M = 1000"));
 
   // A command refused by its fields leaves the window as it was.
   type("Text13", QString());
   MessageBoxRecorder boxes;
   click("Command1");
   EXPECT_EQ(boxes.texts().size(), 1u);
-  EXPECT_EQ(pulseLine(),
-            QStringLiteral("Campioni a Vmax: L = 101 su N = 10000 (duty cycle effettivo 0.0101)"));
+  EXPECT_EQ(firstLine(),
+            QStringLiteral("Vmax = 10 V ; f = 100 kHz ; D.C. = 0.01 ; N = 10000 ; M = 1000"));
 }
 
 const QString squareWaveLine =

@@ -117,7 +117,7 @@ TEST_P(CsvExport, HarmonicsReadBackBitForBit) {
   const plot::DrawnPlot plot = analyseAsDrawn(GetParam().parameters);
   const Module1::CommittedAnalysis &analysis = *plot.analysis;
   const Module1::AnalysisResult &result = analysis.Result;
-  const auto rows = rowsOf(written([&] { return exports::harmonicsCsv(analysis, standIns); }),
+  const auto rows = rowsOf(written([&] { return exports::harmonicsCsv(plot, standIns); }),
                            "k,f_Hz,a_k,b_k,modulo,somme_esatte,teoria_continua");
   const int32_t h = Module1::ToWhole(result.Parameters.HarmonicCount);
   ASSERT_EQ(rows.size(), h + 1);
@@ -160,7 +160,7 @@ TEST_F(GraphWindowTest, ASignalOfNoFrequencyHasNoTimes) {
 TEST_F(GraphWindowTest, NoHarmonicsLeaveTheDcRowAlone) {
   const plot::DrawnPlot plot =
       analyseAsDrawn(with(SquareWave, [](PulseParameters &p) { p.harmonicCount = 0.4; }));
-  const auto rows = rowsOf(exports::harmonicsCsv(*plot.analysis, standIns),
+  const auto rows = rowsOf(exports::harmonicsCsv(plot, standIns),
                            "k,f_Hz,a_k,b_k,modulo,somme_esatte,teoria_continua");
   ASSERT_EQ(rows.size(), 1);
   expectCell(rows[0][4], plot.analysis->Result.DcComponent, "modulo", 0);

@@ -22,6 +22,7 @@ const QColor blue = QColor::fromRgb(0, 0, 255);
 class SpectrumTops {
  public:
   explicit SpectrumTops(platform::PictureBox &picture) {
+    picture.setReportsLines(true);
     QObject::connect(
         &picture, &platform::PictureBox::lineDrawn, &picture,
         [this](float x1, float /*y1*/, float x2, float y2, QColor colour) {

@@ -7,10 +7,13 @@
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QClipboard>
+#include <QFontMetricsF>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QTableView>
 #include <QTest>
 #include <cmath>
@@ -21,10 +24,13 @@
 #include "case_name.h"
 #include "context_menu.h"
 #include "engine/whole_number.h"
+#include "harmonics/harmonics_text.h"
 #include "harmonics/harmonics_window_action.h"
 #include "pinned_locale.h"
 #include "platform/number_text.h"
 #include "platform/requested_windows.h"
+#include "plot/drawn_plot.h"
+#include "plot/plot_painting.h"
 #include "pulse_cases.h"
 #include "qstring_printer.h"
 
@@ -106,7 +112,7 @@ TEST_F(Form3Test, IsMadeOnFirstUseAsATopLevelWindowAndDestroyedWhenClosed) {
   EXPECT_EQ(form.objectName(), QStringLiteral("Form3"));
   EXPECT_TRUE(form.isWindow());
   EXPECT_EQ(form.parentWidget(), nullptr);
-  EXPECT_EQ(form.windowTitle(), QStringLiteral("Armoniche e teoria"));
+  EXPECT_EQ(form.windowTitle(), QStringLiteral("Tabella delle armoniche"));
   EXPECT_TRUE(form.windowIcon().availableSizes().contains(QSize(16, 16)));
   EXPECT_TRUE(form.windowIcon().availableSizes().contains(QSize(32, 32)));
 
@@ -127,20 +133,31 @@ TEST_F(Form3Test, BeforeAnyAnalysisShowsOneLineAndNoTable) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&windows().window<Form3>()));
   EXPECT_EQ(line(1),
             QStringLiteral("Nessuna analisi: premi «Calcola modulo armonica N° z» o «Grafici»"));
-  for (const int hidden : {2, 3, 4}) {
-    EXPECT_FALSE(lineLabel(hidden).isVisible());
+  for (int hidden = 2; hidden <= harmonics::MostHeaderLines; ++hidden) {
+    EXPECT_FALSE(lineLabel(hidden).isVisible()) << hidden;
   }
   EXPECT_FALSE(view().isVisible());
+}
+
+TEST_F(Form3Test, IsNamedAsTheItemThatOpensIt) {
+  const auto items = m_source.actions();
+  ASSERT_EQ(items.size(), 1);
+  EXPECT_EQ(items.front()->text(), QStringLiteral("Tabella delle armoniche..."));
+  m_source.openTable();
+  EXPECT_EQ(items.front()->text(), windows().window<Form3>().windowTitle() + QStringLiteral("..."));
 }
 
 TEST_F(Form3Test, ShowsTheLatestAnalysisWhenMadeAndFollowsEveryNewOne) {
   open(testing_support::pulseCases[0].committed());
   EXPECT_EQ(view().model()->rowCount(), 11);
-  EXPECT_TRUE(line(1).startsWith(u"Campioni a Vmax: L = 5001 su N = 10000"));
+  EXPECT_EQ(line(1), QStringLiteral("Vmax = 10 V ; f = 100 kHz ; D.C. = 0.5 ; N = 10000 ; M = 10"));
+  EXPECT_TRUE(line(2).startsWith(u"Campioni a Vmax: L = 5001 su N = 10000"));
 
   m_source.commit(testing_support::pulseCases[1].committed());
   EXPECT_EQ(view().model()->rowCount(), 1001);
-  EXPECT_TRUE(line(1).startsWith(u"Campioni a Vmax: L = 101 su N = 10000"));
+  EXPECT_EQ(line(1),
+            QStringLiteral("Vmax = 10 V ; f = 100 kHz ; D.C. = 0.01 ; N = 10000 ; M = 1000"));
+  EXPECT_TRUE(line(2).startsWith(u"Campioni a Vmax: L = 101 su N = 10000"));
 
   m_source.commit(nullptr);
   EXPECT_TRUE(line(1).startsWith(u"Nessuna analisi"));
@@ -155,21 +172,21 @@ TEST_F(Form3Test, FollowsTheWindowItWasLastOpenedFrom) {
   open(square);
   auto other = std::make_unique<AnalysisWindow>();
   other->commit(narrow);
-  EXPECT_TRUE(line(1).startsWith(u"Campioni a Vmax: L = 5001 su N = 10000"));
+  EXPECT_TRUE(line(2).startsWith(u"Campioni a Vmax: L = 5001 su N = 10000"));
 
   other->openTable();
-  EXPECT_TRUE(line(1).startsWith(u"Campioni a Vmax: L = 101 su N = 10000"));
+  EXPECT_TRUE(line(2).startsWith(u"Campioni a Vmax: L = 101 su N = 10000"));
   m_source.commit(square);
-  EXPECT_TRUE(line(1).startsWith(u"Campioni a Vmax: L = 101 su N = 10000"));
+  EXPECT_TRUE(line(2).startsWith(u"Campioni a Vmax: L = 101 su N = 10000"));
   other->commit(nullptr);
   EXPECT_TRUE(line(1).startsWith(u"Nessuna analisi"));
 
   other->commit(narrow);
   other.reset();
   m_source.commit(square);
-  EXPECT_TRUE(line(1).startsWith(u"Campioni a Vmax: L = 101 su N = 10000"));
+  EXPECT_TRUE(line(2).startsWith(u"Campioni a Vmax: L = 101 su N = 10000"));
   m_source.openTable();
-  EXPECT_TRUE(line(1).startsWith(u"Campioni a Vmax: L = 5001 su N = 10000"));
+  EXPECT_TRUE(line(2).startsWith(u"Campioni a Vmax: L = 5001 su N = 10000"));
 }
 
 // Opening it again on the analysis it shows keeps the rows chosen; a new analysis drops them.
@@ -241,22 +258,36 @@ TEST_P(Form3Rows, ShowTheSamplesThePowerAndEveryColumnOfChosenRows) {
 
   const int32_t n = c.sampleCount;
   const Long meanOfSquares = Long{c.amplitude} * c.amplitude * c.pulseSamples / n;
-  EXPECT_EQ(line(1), QStringLiteral("Campioni a Vmax: L = %1 su N = %2 (duty cycle effettivo %3)")
+  // The figures of the same analysis name it alike, the periods they draw added.
+  EXPECT_EQ(plot::plotCaption(plot::DrawnPlot(analysis, 0, 0)),
+            line(1) + QStringLiteral(" ; Np = 10"));
+  EXPECT_EQ(line(2), QStringLiteral("Campioni a Vmax: L = %1 su N = %2 (duty cycle effettivo %3)")
                          .arg(c.pulseSamples)
                          .arg(n)
                          .arg(dutyCycleText(c)));
-  EXPECT_EQ(line(2), QStringLiteral("Valore efficace: ") +
+  EXPECT_EQ(line(3), QStringLiteral("Valore efficace: ") +
                          platform::scientificText(static_cast<double>(std::sqrt(meanOfSquares))) +
                          u'V');
-  EXPECT_EQ(line(3), QStringLiteral("Potenza del segnale: ") +
+  EXPECT_EQ(line(4), QStringLiteral("Potenza del segnale: ") +
                          platform::scientificText(static_cast<double>(meanOfSquares)) +
                          QStringLiteral("V²"));
+  const QString count = QStringLiteral("(\\d+|non raggiunto con %1 armoniche)")
+                            .arg(std::max(Module1::ToWhole(c.harmonicCount), 0));
   const QRegularExpression shares(
-      QStringLiteral(
-          "^Armoniche che portano il 90% della potenza: (\\d+|non raggiunto con %1 armoniche) ; "
-          "il 99%: (\\d+|non raggiunto con %1 armoniche)$")
-          .arg(std::max(Module1::ToWhole(c.harmonicCount), 0)));
-  EXPECT_TRUE(shares.match(line(4)).hasMatch()) << line(4).toStdString();
+      QStringLiteral("^Armoniche che portano il 90% della potenza \\(componente continua "
+                     "inclusa\\): %1 ; il 99%: %1$")
+          .arg(count));
+  EXPECT_TRUE(shares.match(line(5)).hasMatch()) << line(5).toStdString();
+  const QRegularExpression alternatingShares(
+      QStringLiteral("^Armoniche che portano (il 90% della potenza alternata: %1 ; il 99%: %1|la "
+                     "potenza alternata: nessuna, il segnale è costante)$")
+          .arg(count));
+  EXPECT_TRUE(alternatingShares.match(line(6)).hasMatch()) << line(6).toStdString();
+  const bool folds = 2 * Module1::ToWhole(c.harmonicCount) > n;
+  EXPECT_EQ(lineLabel(7).isVisible(), folds);
+  if (folds) {
+    EXPECT_TRUE(line(7).startsWith(u"Le armoniche oltre N/2 = ")) << line(7).toStdString();
+  }
 
   const int32_t last = view().model()->rowCount() - 1;
   ASSERT_EQ(last, std::max(Module1::ToWhole(c.harmonicCount), 0));
@@ -264,7 +295,8 @@ TEST_P(Form3Rows, ShowTheSamplesThePowerAndEveryColumnOfChosenRows) {
   const QRegularExpression percent(QStringLiteral("^(—|-?\\d+\\.\\d\\d%)$"));
   Long power = Long{result.DcComponent} * result.DcComponent;
   for (int32_t k = 0; k <= last; ++k) {
-    if (k > 0) power += Long{result.Spectrum(k)} * result.Spectrum(k) / 2;
+    // Harmonic N / 2 is its own mirror: it carries half the power of the others.
+    if (k > 0) power += Long{result.Spectrum(k)} * result.Spectrum(k) / (2 * k == n ? 4 : 2);
     if (k > 3 && k != last && k != n / 2) continue;
     SCOPED_TRACE(testing::Message() << "k = " << k);
     EXPECT_EQ(cell(k, 0), QString::number(k));
@@ -289,7 +321,7 @@ TEST_P(Form3Rows, ShowTheSamplesThePowerAndEveryColumnOfChosenRows) {
     } else {
       expectShown(cell(k, 6), 20 * std::log10(computed / result.Spectrum(1)), 0.005);
     }
-    if (2 * k >= n) {
+    if (2 * k > n) {
       EXPECT_EQ(cell(k, 7), QStringLiteral("—"));
     } else {
       expectShown(cell(k, 7), power / meanOfSquares * 100, 0.005);
@@ -314,7 +346,7 @@ TEST_F(Form3Test, HeadersAreThoseOfTheEightColumns) {
                                 QStringLiteral("Somme campionate esatte [V]"),
                                 QStringLiteral("Teoria continua [V]"),
                                 QStringLiteral("Scarto"),
-                                QStringLiteral("dB"),
+                                QStringLiteral("dB rispetto a k = 1"),
                                 QStringLiteral("Potenza cumulata")};
   QStringList headers;
   for (int column = 0; column < view().model()->columnCount(); ++column) {
@@ -326,7 +358,8 @@ TEST_F(Form3Test, HeadersAreThoseOfTheEightColumns) {
 struct ShareCase {
   const char *name;
   double harmonicCount;
-  const char *line;
+  const char *whole;
+  const char *alternating;
 };
 
 void PrintTo(const ShareCase &row, std::ostream *out) { *out << row.name; }
@@ -337,26 +370,128 @@ TEST_P(Form3Shares, CountTheHarmonicsThatCarryNinetyAndNinetyNinePercent) {
   PulseCase square = testing_support::pulseCases[0];
   square.harmonicCount = GetParam().harmonicCount;
   open(square.committed());
-  EXPECT_EQ(line(4), QString::fromUtf8(GetParam().line));
+  EXPECT_EQ(line(5), QString::fromUtf8(GetParam().whole));
+  EXPECT_EQ(line(6), QString::fromUtf8(GetParam().alternating));
 }
 
+// The d.c. component carries half of the square wave's power: without it harmonic 1 carries 81%.
 INSTANTIATE_TEST_SUITE_P(
     SquareWave, Form3Shares,
     testing::Values(
         ShareCase{"TenHarmonics", 10,
-                  "Armoniche che portano il 90% della potenza: 1 ; il 99%: non raggiunto con 10 "
-                  "armoniche"},
+                  "Armoniche che portano il 90% della potenza (componente continua inclusa): 1 ; "
+                  "il 99%: non raggiunto con 10 armoniche",
+                  "Armoniche che portano il 90% della potenza alternata: 3 ; il 99%: non "
+                  "raggiunto con 10 armoniche"},
         ShareCase{"TwentyFiveHarmonics", 25,
-                  "Armoniche che portano il 90% della potenza: 1 ; il 99%: 21"},
+                  "Armoniche che portano il 90% della potenza (componente continua inclusa): 1 ; "
+                  "il 99%: 21",
+                  "Armoniche che portano il 90% della potenza alternata: 3 ; il 99%: non "
+                  "raggiunto con 25 armoniche"},
+        ShareCase{"FortyOneHarmonics", 41,
+                  "Armoniche che portano il 90% della potenza (componente continua inclusa): 1 ; "
+                  "il 99%: 21",
+                  "Armoniche che portano il 90% della potenza alternata: 3 ; il 99%: 41"},
         ShareCase{"None", 0.4,
-                  "Armoniche che portano il 90% della potenza: non raggiunto con 0 armoniche ; "
-                  "il 99%: non raggiunto con 0 armoniche"}),
+                  "Armoniche che portano il 90% della potenza (componente continua inclusa): non "
+                  "raggiunto con 0 armoniche ; il 99%: non raggiunto con 0 armoniche",
+                  "Armoniche che portano il 90% della potenza alternata: non raggiunto con 0 "
+                  "armoniche ; il 99%: non raggiunto con 0 armoniche"}),
     testing_support::CaseName{});
+
+TEST_F(Form3Test, SaysWhenThereIsNoPowerToShare) {
+  open(testing_support::pulseCases[5].committed());
+  EXPECT_EQ(line(5), QStringLiteral("Armoniche che portano il 90% della potenza (componente "
+                                    "continua inclusa): 0 ; il 99%: 0"));
+  EXPECT_EQ(line(6), QStringLiteral("Armoniche che portano la potenza alternata: nessuna, il "
+                                    "segnale è costante"));
+  PulseCase silent = testing_support::pulseCases[0];
+  silent.amplitude = 0;
+  open(silent.committed());
+  EXPECT_EQ(line(5), QStringLiteral("Armoniche che portano la potenza (componente continua "
+                                    "inclusa): nessuna, il segnale è nullo"));
+}
+
+// N = 20 at D = 0.5 with M = 20: harmonic 10 = N / 2 brings the last 0.45% of the power, and
+// the rows above it repeat those below.
+const PulseCase twentySamples{"TwentySamples", 10, 0.5, 20, 20, 11};
+
+TEST_F(Form3Test, PowerReachesTheWholeAtNOverTwoAndTheRowsAboveFold) {
+  PinnedLocale locale;
+  locale.pin(italianLocale);
+  open(twentySamples.committed());
+  EXPECT_EQ(cell(9, 7), QStringLiteral("99.55%"));
+  EXPECT_EQ(cell(10, 7), QStringLiteral("100.00%"));
+  for (int k = 11; k <= 20; ++k) EXPECT_EQ(cell(k, 7), QStringLiteral("—")) << k;
+  EXPECT_EQ(line(6),
+            QStringLiteral("Armoniche che portano il 90% della potenza alternata: 3 ; il 99%: 10"));
+  ASSERT_TRUE(lineLabel(7).isVisible());
+  EXPECT_EQ(line(7), QStringLiteral("Le armoniche oltre N/2 = 10 ripetono quelle sotto: lo "
+                                    "spettro campionato si ripiega, |S(k)| = |S(N − k)|"));
+  for (int k = 11; k <= 19; ++k) EXPECT_EQ(cell(k, 2), cell(20 - k, 2)) << k;
+
+  // At M = N / 2 no row is a repetition.
+  PulseCase half = twentySamples;
+  half.harmonicCount = 10;
+  open(half.committed());
+  EXPECT_FALSE(lineLabel(7).isVisible());
+  EXPECT_EQ(cell(10, 7), QStringLiteral("100.00%"));
+}
+
+// Both presets, the N = 20 case, and one whose continuous amplitude at k D = 7 is a rounding
+// error above 0, so that the deviation there is 10^15 percent.
+const PulseCase columnCases[] = {
+    testing_support::pulseCases[0],
+    testing_support::pulseCases[1],
+    twentySamples,
+    {"NearNulls", 10, 0.7, 1000, 300, 701},
+};
+
+class Form3Columns : public Form3Test, public testing::WithParamInterface<PulseCase> {};
+
+TEST_P(Form3Columns, FitTheirWidestCellAndTheirHeaderWithEveryRowSelected) {
+  PinnedLocale locale;
+  locale.pin(italianLocale);
+  open(GetParam().committed());
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&windows().window<Form3>()));
+  QTableView &table = view();
+  table.selectAll();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(table.selectionModel()->selectedRows().size(), table.model()->rowCount());
+
+  const QStyle &style = *table.style();
+  const QHeaderView &header = *table.horizontalHeader();
+  // A highlighted header is drawn bold: the widest it can be.
+  QFont bold = header.font();
+  bold.setBold(true);
+  const QFontMetricsF headerText(bold);
+  const int headerMargin = style.pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+  const QFontMetricsF cellText(table.font());
+  const int cellMargin = style.pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1;
+  const int gridLine = table.showGrid() ? 1 : 0;
+  for (int column = 0; column < table.model()->columnCount(); ++column) {
+    SCOPED_TRACE(testing::Message() << "column " << column);
+    const int width = table.columnWidth(column);
+    const QString title = table.model()->headerData(column, Qt::Horizontal).toString();
+    EXPECT_GE(width, std::ceil(headerText.horizontalAdvance(title)) + 2 * headerMargin)
+        << title.toStdString();
+    QString widest;
+    for (int row = 0; row < table.model()->rowCount(); ++row) {
+      const QString text = cell(row, column);
+      if (cellText.horizontalAdvance(text) > cellText.horizontalAdvance(widest)) widest = text;
+    }
+    EXPECT_GE(width, std::ceil(cellText.horizontalAdvance(widest)) + 2 * cellMargin + gridLine)
+        << widest.toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Form3Columns, testing::ValuesIn(columnCases),
+                         testing_support::CaseName{});
 
 // Rows 1 to 3 of the square wave, as the window shows them, under the header line.
 const QString squareWaveRowsOneToThree = QStringLiteral(
-    "k\tf [kHz]\t|S(k)| [V]\tSomme campionate esatte [V]\tTeoria continua [V]\tScarto\tdB\t"
-    "Potenza cumulata\n"
+    "k\tf [kHz]\t|S(k)| [V]\tSomme campionate esatte [V]\tTeoria continua [V]\tScarto\t"
+    "dB rispetto a k = 1\tPotenza cumulata\n"
     "1\t100.00\t6.36620E+00\t6.36620E+00\t6.36620E+00\t0.00%\t0.00\t90.53%\n"
     "2\t200.00\t2.00000E-03\t2.00000E-03\t0.00000E+00\t—\t-70.06\t90.53%\n"
     "3\t300.00\t2.12207E+00\t2.12207E+00\t2.12207E+00\t0.00%\t-9.54\t95.03%\n");

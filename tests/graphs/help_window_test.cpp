@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QTextBrowser>
 #include <QUrl>
+#include <cmath>
+#include <numbers>
 
 #include "help/help_action.h"
 #include "platform/requested_windows.h"
@@ -52,6 +54,43 @@ TEST_F(HelpWindowTest, OpensWithItsCaptionIconAndPage) {
   }
   // The page is compiled in: nothing outside the program is read.
   EXPECT_EQ(window.page().source().scheme(), QStringLiteral("qrc"));
+}
+
+TEST_F(HelpWindowTest, ExplainsTheHarmonicsTableFoldingTheDecibelsAndTheLongWork) {
+  showHelp();
+  const QString text = theGuide()->page().toPlainText();
+  for (const char *piece : {"«Tabella delle armoniche»",
+                            "sin(πk/N)",
+                            "ripiega",
+                            "N − k",
+                            "FFT",
+                            "numero intero di periodi",
+                            "Scarto",
+                            "dB rispetto a k = 1",
+                            "riga più alta",
+                            "dBV",
+                            "Potenza cumulata",
+                            "|S(N/2)|²/4",
+                            "100%",
+                            "potenza alternata",
+                            "90%",
+                            "99%",
+                            "valore efficace",
+                            "metà",
+                            "Copia",
+                            "Ctrl+C",
+                            "Calcolo in corso...",
+                            "Annulla"}) {
+    EXPECT_TRUE(text.contains(QString::fromUtf8(piece))) << piece;
+  }
+  EXPECT_FALSE(text.contains(u"Armoniche e teoria"));
+  // The factor (πk/N) / sin(πk/N) by which the sampled sums stand above the sinc, with N = 10000.
+  for (const int k : {100, 1000}) {
+    const double x = std::numbers::pi * k / 10000;
+    EXPECT_TRUE(text.contains(QString::number(x / std::sin(x), 'f', 5))) << k;
+  }
+  const double atThousand = std::numbers::pi / 10 / std::sin(std::numbers::pi / 10);
+  EXPECT_TRUE(text.contains(u'+' + QString::number((atThousand - 1) * 100, 'f', 2) + u'%'));
 }
 
 TEST_F(HelpWindowTest, IsOneWindowUntilClosedThenMadeAfresh) {

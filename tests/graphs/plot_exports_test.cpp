@@ -42,25 +42,24 @@ struct AskedDialog {
   QString filters;
 };
 
-// The save dialog's place taken by answers given in advance; the dialog comes back afterwards.
+// The save dialog's place taken by answers given in advance, for one graph window.
 class AnsweredDialogs {
  public:
-  AnsweredDialogs() {
-    exports::saveFileChooser() = [this](QWidget *, const QString &caption, const QString &start,
-                                        const QString &filters) {
-      asked.push_back({caption, start, filters});
-      return answer;
-    };
-  }
-  ~AnsweredDialogs() { exports::saveFileChooser() = m_saved; }
+  AnsweredDialogs() = default;
   AnsweredDialogs(const AnsweredDialogs &) = delete;
   AnsweredDialogs &operator=(const AnsweredDialogs &) = delete;
 
+  // The window's dialogs answered here while both exist.
+  void answerFor(Form2 &form) {
+    form.setSaveFileChooser(
+        [this](QWidget *, const QString &caption, const QString &start, const QString &filters) {
+          asked.push_back({caption, start, filters});
+          return answer;
+        });
+  }
+
   exports::SaveChoice answer;  // none: the user cancels
   std::vector<AskedDialog> asked;
-
- private:
-  exports::SaveFileChooser m_saved = exports::saveFileChooser();
 };
 
 QAction *actionOf(const QWidget &form, const QString &text) {
@@ -93,6 +92,7 @@ class PlotExportsTest : public GraphWindowTest {
   void SetUp() override {
     ASSERT_TRUE(m_folder.isValid());
     runGraphsCommand(SquareWave);
+    m_dialogs.answerFor(form());
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
   }
 
@@ -155,6 +155,7 @@ TEST_F(PlotExportsTest, CopyAndPngHoldThePlotAreasPixelsAsShown) {
 
 TEST_F(PlotExportsTest, SvgAndPdfHoldTheDrawingsLinesAndTheCaption) {
   int64_t drawn = 0;
+  form().Picture1().setReportsLines(true);
   QObject::connect(
       &form().Picture1(), &platform::PictureBox::lineDrawn, &form(), [&drawn] { ++drawn; },
       Qt::DirectConnection);
@@ -298,6 +299,7 @@ TEST(PlotExportsBeforeADrawing, DoNothing) {
   AnsweredDialogs dialogs;
   QApplication::clipboard()->clear();
   Form2 &form = Form2::reference();
+  dialogs.answerFor(form);
   form.show();
   ASSERT_FALSE(form.drawnPlot());
   bool modalOpened = false;

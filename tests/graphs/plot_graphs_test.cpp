@@ -132,6 +132,7 @@ struct HandedLine {
 
 std::vector<HandedLine> linesOfGraphsCommand(const PulseParameters &parameters) {
   std::vector<HandedLine> lines;
+  Form2::reference().Picture1().setReportsLines(true);
   QObject::connect(&Form2::reference().Picture1(), &platform::PictureBox::lineDrawn,
                    [&](float x1, float y1, float x2, float y2, QColor colour) {
                      lines.push_back({x1, y1, x2, y2, colour});

@@ -120,6 +120,7 @@ class SquareWavePlot : public GraphWindowTest {
 TEST_F(SquareWavePlot, RecordsEveryLineTheGraphWindowDraws) {
   int64_t drawn = 0;
   Form2 &form = Form2::reference();
+  form.Picture1().setReportsLines(true);
   QObject::connect(
       &form.Picture1(), &platform::PictureBox::lineDrawn, &form.Picture1(), [&drawn] { ++drawn; },
       Qt::DirectConnection);

@@ -21,6 +21,8 @@
 #include "case_name.h"
 #include "grabbed_pixels.h"
 #include "platform/appearance.h"
+#include "platform/linecanvas.h"
+#include "platform/lineraster.h"
 
 namespace {
 
@@ -135,6 +137,7 @@ TEST_F(PictureBoxTest, LinesAfterANewSizeOrBorderSpanTheNewArea) {
 TEST_F(PictureBoxTest, LineReportsReachTheListenersOfTheirTime) {
   int first = 0;
   int second = 0;
+  m_box.setReportsLines(true);
   const auto firstConnection =
       QObject::connect(&m_box, &platform::PictureBox::lineDrawn, [&] { ++first; });
   m_box.drawLine(0, 0, 1, 1);
@@ -150,6 +153,36 @@ TEST_F(PictureBoxTest, LineReportsReachTheListenersOfTheirTime) {
   m_box.drawLine(0, 0, 1, 1);
   EXPECT_EQ(first, 3);
   EXPECT_EQ(second, 2);
+}
+
+// Reporting is asked for one box: another keeps no lines of its drawings made aside and reports
+// none, also after the first was asked.
+TEST_F(PictureBoxTest, OnlyTheBoxAskedReportsItsLines) {
+  platform::PictureBox asked;
+  asked.setGeometry(m_box.geometry());
+  asked.setReportsLines(true);
+  int reportedByAsked = 0;
+  int reportedByOther = 0;
+  QObject::connect(&asked, &platform::PictureBox::lineDrawn, [&] { ++reportedByAsked; });
+  QObject::connect(&m_box, &platform::PictureBox::lineDrawn, [&] { ++reportedByOther; });
+  const auto drawnAside = [](platform::PictureBox &box) {
+    platform::LineCanvas canvas = box.blankCanvas();
+    canvas.setScale(0, 100, 100, 0);
+    canvas.drawLine(0, 50, 100, 50, red);
+    return canvas;
+  };
+
+  asked.drawLine(0, 0, 1, 1);
+  asked.setDrawing(drawnAside(asked));
+  m_box.drawLine(0, 0, 1, 1);
+  platform::LineCanvas kept = drawnAside(m_box);
+  EXPECT_TRUE(kept.takeHandedLines().empty());
+  m_box.setDrawing(drawnAside(m_box));
+
+  EXPECT_EQ(reportedByAsked, 2);
+  EXPECT_EQ(reportedByOther, 0);
+  // The drawing shown all the same.
+  EXPECT_EQ(coloursAt({widgetPixel(50, 50)}), std::vector<QString>{red.name()});
 }
 
 TEST_F(PictureBoxTest, LinesWithoutColourTakeTheForeColourOfTheirTime) {

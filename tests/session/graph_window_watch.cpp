@@ -35,10 +35,7 @@ Selected selectionOf(const Form2 &form) {
   return Selected::None;
 }
 
-GraphWindowWatch::GraphWindowWatch() {
-  connect(&m_armingBox, &platform::PictureBox::lineDrawn, this, [] {});
-  QApplication::instance()->installEventFilter(this);
-}
+GraphWindowWatch::GraphWindowWatch() { QApplication::instance()->installEventFilter(this); }
 
 GraphWindowWatch::~GraphWindowWatch() { QApplication::instance()->removeEventFilter(this); }
 
@@ -53,18 +50,28 @@ std::int64_t GraphWindowWatch::takeLineCount() { return std::exchange(m_lines, 0
 int GraphWindowWatch::takeMoveCount() { return std::exchange(m_moves, 0); }
 
 bool GraphWindowWatch::eventFilter(QObject *watched, QEvent *event) {
-  if (event->type() == QEvent::Show) {
-    if (auto *form = qobject_cast<Form2 *>(watched)) follow(form);
+  if (auto *form = qobject_cast<Form2 *>(watched)) {
+    if (form != m_counted) countLinesOf(form);
+    if (event->type() == QEvent::Show) follow(form);
   }
   return false;
+}
+
+// The window being made sends itself events as it makes its controls and its menu, all before
+// the command that made it asks its plot area for a canvas.
+void GraphWindowWatch::countLinesOf(Form2 *form) {
+  auto *picture = form->findChild<platform::PictureBox *>(QStringLiteral("Picture1"));
+  if (!picture) return;
+  m_counted = form;
+  picture->setReportsLines(true);
+  connect(picture, &platform::PictureBox::lineDrawn, this,
+          [this](float x1, float y1, float x2, float y2) { judgeLine(x1, y1, x2, y2); });
 }
 
 void GraphWindowWatch::follow(Form2 *form) {
   if (form == m_form) return;
   m_form = form;
   platform::PictureBox &picture = form->Picture1();
-  connect(&picture, &platform::PictureBox::lineDrawn, this,
-          [this](float x1, float y1, float x2, float y2) { judgeLine(x1, y1, x2, y2); });
   // After the window's own handler, which connected first.
   connect(&picture, &platform::PictureBox::mouseMoved, this,
           [this](float x, float y) { judgeMove(x, y); });

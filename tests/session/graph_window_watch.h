@@ -17,10 +17,10 @@ enum class Selected { None, Signal, Spectrum };
 
 Selected selectionOf(const Form2 &form);
 
-// Watches the graph window of the moment from the moment it is shown, before the first line of
-// its drawing: counts the lines handed to its plot area and fails on one with an end that is
-// not finite, and judges the read-out that every move over the plot area leaves (the option
-// chosen by height, the tool tip that the option's read-out writes).
+// Watches the graph window of the moment: from the moment it is made, before the first line of
+// its drawing, counts the lines handed to its plot area and fails on one with an end that is
+// not finite; from the moment it is shown, judges the read-out that every move over the plot area
+// leaves (the option chosen by height, the tool tip that the option's read-out writes).
 class GraphWindowWatch final : public QObject {
  public:
   GraphWindowWatch();
@@ -38,13 +38,15 @@ class GraphWindowWatch final : public QObject {
 
  private:
   bool eventFilter(QObject *watched, QEvent *event) override;
+  void countLinesOf(Form2 *form);
   void follow(Form2 *form);
   void judgeLine(float x1, float y1, float x2, float y2);
   void judgeMove(float x, float y);
 
-  // Listened to from the start, so that the boxes keep the lines of every drawing made aside
-  // for lineDrawn, the first included: the graph window is followed only once it shows.
-  platform::PictureBox m_armingBox;
+  // The window whose plot area reports its lines here: asked as soon as the window has one, so
+  // that the first drawing made aside for it keeps its lines too. Its read-out is followed only
+  // once it shows.
+  QPointer<Form2> m_counted;
   QPointer<Form2> m_form;
   std::int64_t m_lines = 0;
   bool m_notFiniteReported = false;

@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Spettro developers
+#include "exports/plot_exports.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QPointer>
+#include <QWidget>
+
+#include "exports/csv_export.h"
+#include "exports/export_names.h"
+#include "exports/image_files.h"
+#include "exports/vector_export.h"
+#include "platform/file_writing.h"
+#include "plot/plot_painting.h"
+#include "plot/recorded_plot.h"
+
+namespace exports {
+
+namespace {
+
+const Module1::AnalysisParameters &parametersOf(const plot::DrawnPlot &plot) {
+  return plot.analysis->Result.Parameters;
+}
+
+// What the user's CSV file is to hold, made only once a file is chosen.
+using CsvContent = QByteArray (*)(const plot::DrawnPlot &plot);
+
+QByteArray harmonicsContent(const plot::DrawnPlot &plot) {
+  return harmonicsCsv(plot, theoryColumnsOf(parametersOf(plot)));
+}
+
+QByteArray samplesContent(const plot::DrawnPlot &plot) { return samplesCsv(*plot.analysis); }
+
+void exportCsv(const plot::DrawnPlot &plot, QWidget *parent, const SaveFileChooser &choose,
+               const QString &caption, ExportFile file, CsvContent content) {
+  // The dialog's event loop may see the parent closed.
+  const QPointer<QWidget> owner(parent);
+  const SaveChoice choice = choose(parent, caption, exportFilePath(file, parametersOf(plot)),
+                                   QStringLiteral("File CSV (*.csv)"));
+  if (choice.path.isEmpty()) return;
+  QString path = choice.path;
+  if (!path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive)) path += QLatin1String(".csv");
+  platform::writeFile(path, content(plot), owner.data());
+}
+
+}  // namespace
+
+void copyPlotImage(const QImage &shown) { QApplication::clipboard()->setImage(shown); }
+
+void savePlotImage(const ShownPlot &plot, const QImage &shown, QWidget *parent,
+                   const SaveFileChooser &choose) {
+  const QPointer<QWidget> owner(parent);
+  const SaveChoice choice =
+      choose(parent, QStringLiteral("Salva immagine"),
+             exportFilePath(ExportFile::PngImage, parametersOf(plot.plot)), imageFileFilters());
+  if (choice.path.isEmpty()) return;
+  const ChosenImageFile file = chooseImageFile(choice.path, choice.selectedFilter);
+  if (file.format == ExportFile::PngImage) {
+    savePng(file.path, shown, owner.data());
+    return;
+  }
+  const plot::LineRecorder lines = plot::recordedPlot(plot.plot, plot.foreground);
+  const plot::VectorPlot vectors{lines, plot.background, plot::plotCaption(plot.plot),
+                                 plot.overlays};
+  if (file.format == ExportFile::SvgImage) {
+    saveSvg(file.path, vectors, plot.area, owner.data());
+  } else {
+    savePdf(file.path, vectors, owner.data());
+  }
+}
+
+void exportHarmonicsCsv(const plot::DrawnPlot &plot, QWidget *parent,
+                        const SaveFileChooser &choose) {
+  exportCsv(plot, parent, choose, QStringLiteral("Esporta armoniche CSV"), ExportFile::HarmonicsCsv,
+            harmonicsContent);
+}
+
+void exportSamplesCsv(const plot::DrawnPlot &plot, QWidget *parent, const SaveFileChooser &choose) {
+  exportCsv(plot, parent, choose, QStringLiteral("Esporta campioni CSV"), ExportFile::SamplesCsv,
+            samplesContent);
+}
+
+void printPlotPage(const ShownPlot &plot, QWidget *parent) {
+  const plot::LineRecorder lines = plot::recordedPlot(plot.plot, plot.foreground);
+  printPlot({lines, plot.background, plot::plotCaption(plot.plot), plot.overlays}, parent);
+}
+
+}  // namespace exports

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Spettro developers
+#pragma once
+
+// The commands that take a drawing out of the program: as pixels, as vectors with the caption,
+// as the numbers of its analysis, or on paper. A cancelled dialog does nothing; a failure shows
+// its message over parent, when parent is still there. What they take must not belong to parent,
+// as a dialog's event loop may see parent closed.
+
+#include <QColor>
+#include <QImage>
+#include <QSize>
+#include <vector>
+
+#include "exports/save_dialog.h"
+#include "platform/overlay_line.h"
+#include "plot/drawn_plot.h"
+
+class QWidget;
+
+namespace exports {
+
+// A drawing as the user sees it, for the copies of its lines: what it was made from, the overlays
+// laid over it, and its plot area's size in pixels and colours.
+struct ShownPlot {
+  plot::DrawnPlot plot;
+  std::vector<platform::OverlayLine> overlays;
+  QSize area;
+  QColor foreground;  // of the lines drawn without a colour
+  QColor background;
+};
+
+// The plot area's pixels as shown, overlays included, at the screen's pixel density.
+void copyPlotImage(const QImage &shown);
+// PNG (the pixels shown), SVG or PDF (the drawing's lines with the caption), as the user chooses.
+void savePlotImage(const ShownPlot &plot, const QImage &shown, QWidget *parent,
+                   const SaveFileChooser &choose);
+void exportHarmonicsCsv(const plot::DrawnPlot &plot, QWidget *parent,
+                        const SaveFileChooser &choose);
+void exportSamplesCsv(const plot::DrawnPlot &plot, QWidget *parent, const SaveFileChooser &choose);
+void printPlotPage(const ShownPlot &plot, QWidget *parent);
+
+}  // namespace exports
