@@ -3,6 +3,7 @@
 #include "graphs/form2.h"
 
 #include <QPointer>
+#include <QShowEvent>
 #include <utility>
 
 #include "engine/analysis_state.h"
@@ -16,6 +17,7 @@
 #include "platform/optionbutton.h"
 #include "platform/picturebox.h"
 #include "platform/program_icon.h"
+#include "platform/window_placement.h"
 #include "plot/plot_geometry.h"
 
 namespace {
@@ -41,10 +43,10 @@ Form2::Form2() {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QString::fromUtf8(form2_design::Caption));
   setWindowIcon(platform::programIcon());
-  resize(platform::pixelsFromTwips(form2_design::ClientWidth),
-         platform::pixelsFromTwips(form2_design::ClientHeight));
+  QWidget *design =
+      platform::makeDesignArea(*this, form2_design::ClientWidth, form2_design::ClientHeight);
 
-  platform::makeControls(this, form2_design::Controls);
+  platform::makeControls(design, form2_design::Controls);
   platform::setFocusOrder(this, form2_design::FocusOrder);
   m_picture1 = platform::control<platform::PictureBox>(this, "Picture1");
   m_picture2 = platform::control<platform::PictureBox>(this, "Picture2");
@@ -90,6 +92,7 @@ void Form2::setSaveFileChooser(exports::SaveFileChooser chooser) {
 }
 
 void Form2::showEvent(QShowEvent *event) {
+  if (!event->spontaneous()) platform::fitToScreen(*this);
   QWidget::showEvent(event);
   m_picture1->setFocus();
 }
