@@ -25,7 +25,8 @@ inline const QColor CursorMarkerColour(0, 160, 255);
 // focus, Left and Right step through the places of the chosen graph, Up chooses the trace and
 // Down the spectrum, Home and End go to the first and the last place. Each step reads out as the
 // pointer does, but at the place itself and with its exact values, in a tool tip and in the
-// area's accessible description, and a marker line shows the place while the focus stays.
+// area's accessible description, and a marker line beside the place shows it while the focus
+// stays, on screen only.
 class PlotKeyboard final : public QObject {
   Q_OBJECT
 
