@@ -25,12 +25,12 @@ QString extensionOf(const QString &filter) {
 SaveChoice askInFileDialog(QWidget *parent, const QString &caption, const QString &startPath,
                            const QString &filters) {
   const QFileInfo start(startPath);
-  platform::WindowDialog<QFileDialog> dialog(parent, caption, start.path());
+  platform::WindowDialog<QFileDialog> dialog(parent, nullptr, caption, start.path());
   dialog->setOption(QFileDialog::DontUseNativeDialog);
   dialog->setAcceptMode(QFileDialog::AcceptSave);
   dialog->setNameFilter(filters);
   dialog->setDefaultSuffix(extensionOf(dialog->selectedNameFilter()));
-  QFileDialog *shown = dialog.get();
+  QFileDialog *shown = &*dialog;
   QObject::connect(shown, &QFileDialog::filterSelected, shown, [shown](const QString &filter) {
     shown->setDefaultSuffix(extensionOf(filter));
   });

@@ -26,7 +26,7 @@ using SaveFileChooser = std::function<SaveChoice(QWidget *parent, const QString 
 // selected filter's extension to a name typed without one and then asks before replacing a file
 // of the final name. Qt's dialog rather than the desktop's: those ask about the name as typed,
 // and Qt adds the extension only afterwards, when nothing asks any more. Parent may close while
-// the dialog is open: the dialog then goes with it, as cancelled.
+// the dialog is open: the dialog is then cancelled.
 SaveChoice askInFileDialog(QWidget *parent, const QString &caption, const QString &startPath,
                            const QString &filters);
 

@@ -77,8 +77,8 @@ void printPlot(const plot::VectorPlot &plot, const QString &proposedFile, QWidge
   // The dialog's event loop may see the parent closed.
   const QPointer<QWidget> owner(parent);
   {
-    platform::WindowDialog<QPrintDialog> dialog(&printer, parent);
-    proposeOutputFile(*dialog.get(), proposedFile);
+    platform::WindowDialog<QPrintDialog> dialog(parent, &printer);
+    proposeOutputFile(*dialog, proposedFile);
     if (dialog.exec() != QDialog::Accepted) return;
   }
   if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {

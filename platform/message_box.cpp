@@ -9,8 +9,8 @@
 namespace platform {
 
 void showMessage(const QString &prompt, QWidget *parent) {
-  WindowDialog<QMessageBox> box(QMessageBox::NoIcon, applicationTitle(), prompt, QMessageBox::Ok,
-                                parent);
+  WindowDialog<QMessageBox> box(parent, QMessageBox::NoIcon, applicationTitle(), prompt,
+                                QMessageBox::Ok);
   // Shown exactly as written, never read as markup.
   box->setTextFormat(Qt::PlainText);
   box.exec();

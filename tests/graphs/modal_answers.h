@@ -12,6 +12,7 @@
 #include <QString>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 // Qt's own dialogs answered as a user answers them, from a timer that runs in their event loop:
 // call each just before the code that opens the dialog. A modal window of another kind is closed,
@@ -20,7 +21,8 @@
 // What the print dialog that opened showed.
 struct SeenPrintDialog {
   bool opened = false;
-  QString proposedFile;  // in the field of its file output
+  QString proposedFile;           // in the field of its file output
+  const QWindow *over = nullptr;  // the window it stands over
 };
 
 // Prints into the PDF file at path through the dialog's file output, or cancels for no path.
@@ -33,6 +35,7 @@ inline void answerNextPrintDialog(SeenPrintDialog &seen, const QString &path) {
       return;
     }
     seen.opened = true;
+    seen.over = dialog->windowHandle()->transientParent();
     auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("filename"));
     if (field) seen.proposedFile = field->text();
     auto *printers = dialog->findChild<QComboBox *>(QStringLiteral("printers"));
@@ -52,6 +55,7 @@ struct SeenFileDialog {
   bool opened = false;
   QString folder;
   QString proposedName;
+  const QWindow *over = nullptr;  // the window it stands over
   bool askedToReplace = false;
 };
 
@@ -69,6 +73,7 @@ inline void answerNextFileDialog(SeenFileDialog &seen, const QString &typed,
       return;
     }
     seen.opened = true;
+    seen.over = dialog->windowHandle()->transientParent();
     seen.folder = dialog->directory().absolutePath();
     seen.proposedName = name->text();
     if (!filter.isEmpty()) {

@@ -226,8 +226,44 @@ TEST_F(PlotExportsTest, SvgHoldsTheOverlaysShownAsPolylinesOfTheirColour) {
   actionOf(form(), QStringLiteral("Ricostruzione con M armoniche"))->setChecked(true);
   saveAs("Salva immagine...", "overlays.svg");
   const SvgContent svg = readSvg(path("overlays.svg"));
+  // Cut where they leave their parts of the plot.
   EXPECT_GE(polylinesOf(svg, QStringLiteral("#ff8000")), 1);
-  EXPECT_EQ(polylinesOf(svg, QStringLiteral("#800080")), 1);
+  EXPECT_GE(polylinesOf(svg, QStringLiteral("#800080")), 1);
+}
+
+// Each overlay within its part of the plot, as on screen, in any viewer: the envelope, whose
+// height at f = 0 lies in the upper half, keeps below the time axis.
+TEST_F(PlotExportsTest, SvgKeepsEachOverlayInItsPartOfThePlot) {
+  actionOf(form(), QStringLiteral("Inviluppo teorico"))->setChecked(true);
+  actionOf(form(), QStringLiteral("Ricostruzione con M armoniche"))->setChecked(true);
+  saveAs("Salva immagine...", "overlays.svg");
+  const SvgContent svg = readSvg(path("overlays.svg"));
+  // The time axis is the one red line of two vertices across the width.
+  const QSize area = form().Picture1().contentsRect().size();
+  std::optional<double> timeAxis;
+  for (const SvgPolyline &line : svg.polylines) {
+    if (line.stroke == QStringLiteral("#ff0000") && line.points.size() == 2 &&
+        line.points[0].y() == line.points[1].y() &&
+        line.points[1].x() - line.points[0].x() == area.width()) {
+      timeAxis = line.points[0].y();
+    }
+  }
+  ASSERT_TRUE(timeAxis.has_value());
+  const QRectF plotArea(0, 0, area.width(), *timeAxis * 2);
+  const QRectF lowerHalf(0, *timeAxis, area.width(), *timeAxis);
+  int envelopeVertices = 0;
+  for (const SvgPolyline &line : svg.polylines) {
+    const bool envelope = line.stroke == QStringLiteral("#ff8000");
+    if (!envelope && line.stroke != QStringLiteral("#800080")) continue;
+    const QRectF part = envelope ? lowerHalf : plotArea;
+    for (const QPointF vertex : line.points) {
+      envelopeVertices += envelope;
+      EXPECT_TRUE(vertex.x() >= part.left() - 1e-6 && vertex.x() <= part.right() + 1e-6 &&
+                  vertex.y() >= part.top() - 1e-6 && vertex.y() <= part.bottom() + 1e-6)
+          << line.stroke.toStdString() << " vertex " << vertex.x() << "," << vertex.y();
+    }
+  }
+  EXPECT_GT(envelopeVertices, 100);
 }
 
 // The drawing's own numbers, written where "," is the decimal separator and in C, with the filter
@@ -405,6 +441,7 @@ TEST_F(PlotExportsTest, PrintingToAFileWritesThePageThere) {
   answerNextPrintDialog(print, path("stampa.pdf"));
   trigger("Stampa...");
   ASSERT_TRUE(print.opened);
+  EXPECT_EQ(print.over, form().windowHandle());
   EXPECT_TRUE(pdfText(path("stampa.pdf")).contains(squareWaveCaption));
   EXPECT_EQ(exports::saveStartFolder(), m_folder.path());
 }
@@ -458,6 +495,7 @@ TEST_P(TypedName, TakesTheFiltersExtensionBeforeTheQuestionAboutReplacing) {
   trigger(row.item);
   QCoreApplication::processEvents();
   ASSERT_TRUE(seen.opened);
+  EXPECT_EQ(seen.over, form().windowHandle());
   EXPECT_EQ(seen.folder, m_folder.path());
   EXPECT_TRUE(seen.proposedName.startsWith(QStringLiteral("spettro_")))
       << seen.proposedName.toStdString();
@@ -507,6 +545,23 @@ TEST_F(ClosedDuringADialog, TheSaveDialogGoesWithTheWindowAndNothingIsWritten) {
   trigger("Esporta armoniche CSV...");
   expectAllGone();
   EXPECT_TRUE(QDir(m_folder.path()).isEmpty());
+}
+
+// The save dialog's own question, which Qt keeps on its stack over the dialog.
+TEST_F(ClosedDuringADialog, TheQuestionAboutReplacingGoesWithTheWindow) {
+  makeFile(path("risultati.csv"), "contenuto di prima\n");
+  QTimer::singleShot(0, [this] {
+    auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+    auto *name = dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
+    if (!name) return;
+    name->clear();
+    QTest::keyClicks(name, QStringLiteral("risultati"));
+    closeTheWindowWhenOpen<QMessageBox>();
+    QTest::keyClick(name, Qt::Key_Return);
+  });
+  trigger("Esporta armoniche CSV...");
+  expectAllGone();
+  EXPECT_EQ(contentOf(path("risultati.csv")), QByteArray("contenuto di prima\n"));
 }
 
 TEST_F(ClosedDuringADialog, ThePrintDialogGoesWithTheWindow) {
