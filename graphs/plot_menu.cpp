@@ -46,10 +46,6 @@ QAction *addSeparator(QWidget &window) {
 // What the exports take of the window, copied, as a dialog's event loop may see the window
 // closed. Before the first drawing there is nothing to take, and each does nothing.
 
-QImage shownImage(platform::PictureBox &picture) {
-  return picture.grab(picture.contentsRect()).toImage();
-}
-
 exports::ShownPlot shownPlot(const Form2 &window) {
   const platform::PictureBox &picture = window.Picture1();
   return {.plot = *window.drawnPlot(),
@@ -60,13 +56,13 @@ exports::ShownPlot shownPlot(const Form2 &window) {
 }
 
 void copyPlotImage(Form2 &window) {
-  if (window.drawnPlot()) exports::copyPlotImage(shownImage(window.Picture1()));
+  if (window.drawnPlot()) exports::copyPlotImage(window.Picture1().shownImage());
 }
 
 // What the user asked to save is what was shown when asked.
 void savePlotImage(Form2 &window) {
   if (!window.drawnPlot()) return;
-  exports::savePlotImage(shownPlot(window), shownImage(window.Picture1()), &window,
+  exports::savePlotImage(shownPlot(window), window.Picture1().shownImage(), &window,
                          window.saveFileChooser());
 }
 

@@ -32,7 +32,8 @@ QString plotCaption(const DrawnPlot &plot);
 
 // Fills target: the plot area with its lines, one polyline per run, then the overlays, each
 // clipped to its part of the area, all mapped from the recorder's scale onto the area; and below
-// it the caption on one line. The plot area holds no text.
+// it the caption on one line. The lines are cut to the parts themselves, as an SVG file holds no
+// clip. The plot area holds no text.
 void paintPlot(QPainter &painter, const QRectF &target, const VectorPlot &plot);
 
 }  // namespace plot

@@ -195,7 +195,7 @@ TEST_F(SquareWavePlot, CancellingThePrintDialogPrintsNothing) {
   });
   // Closes the dialog as the user's Escape does.
   readAndCloseNextMessageBox(shown);
-  exports::printPlot(vectorPlot());
+  exports::printPlot(vectorPlot(), path("plot.pdf"));
   EXPECT_TRUE(dialogOpened);
   EXPECT_FALSE(shown.opened);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
