@@ -2,6 +2,7 @@
 // Copyright the Spettro developers
 #include "engine/fourier_transform.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -12,6 +13,9 @@ namespace Module1 {
 namespace {
 
 using Complex = std::complex<double>;
+
+// The fewest terms of an arc's block: below this the transforms' own work outweighs the turns.
+constexpr int64_t LeastArcBlock = 8192;
 
 // In place, of a power-of-two length: data(j) = sum over m of data(m) e^(sign 2 pi i m j / Q).
 void RadixTwoTransform(std::span<Complex> data, int sign) {
@@ -49,25 +53,39 @@ Complex Chirp(int64_t n, int64_t p) {
   return {std::cos(angle), std::sin(angle)};
 }
 
+// e^(2 pi i residue / p), for 0 <= residue < p.
+Complex RootOfUnity(int64_t residue, int64_t p) {
+  const double angle = 2 * std::numbers::pi * static_cast<double>(residue) / static_cast<double>(p);
+  return {std::cos(angle), std::sin(angle)};
+}
+
 // m j = (m^2 + j^2 - (j - m)^2) / 2 turns the sums into a convolution with a chirp, which
-// power-of-two transforms of at least 2 P - 1 points compute.
-std::vector<Complex> BluesteinSums(std::span<const Complex> c) {
-  const auto p = static_cast<int64_t>(c.size());
-  const std::size_t q = std::bit_ceil(static_cast<std::size_t>(2 * p - 1));
+// power-of-two transforms of at least c.size() + count - 1 points compute. The turn by m first is
+// taken modulo p, so that its angle stays exact too.
+std::vector<Complex> BluesteinSums(std::span<const Complex> c, int64_t p, int64_t first,
+                                   int64_t count) {
+  const auto terms = static_cast<int64_t>(c.size());
+  const int64_t from = (first % p + p) % p;
+  const std::size_t q = std::bit_ceil(static_cast<std::size_t>(terms + count - 1));
   std::vector<Complex> weighted(q);
   std::vector<Complex> kernel(q);
-  for (int64_t m = 0; m < p; ++m) {
-    weighted[static_cast<std::size_t>(m)] = c[static_cast<std::size_t>(m)] * Chirp(m, p);
-    const Complex back = std::conj(Chirp(m, p));
-    kernel[static_cast<std::size_t>(m)] = back;
-    if (m > 0) kernel[q - static_cast<std::size_t>(m)] = back;
+  for (int64_t m = 0; m < terms; ++m) {
+    Complex term = c[static_cast<std::size_t>(m)] * Chirp(m, p);
+    if (from != 0) term *= RootOfUnity(m * from % p, p);
+    weighted[static_cast<std::size_t>(m)] = term;
+  }
+  // The chirp's conjugate at j - m, from -(terms - 1) to count - 1, each at its place modulo q.
+  for (int64_t n = 0; n < std::max(terms, count); ++n) {
+    const Complex back = std::conj(Chirp(n, p));
+    if (n < count) kernel[static_cast<std::size_t>(n)] = back;
+    if (n > 0 && n < terms) kernel[q - static_cast<std::size_t>(n)] = back;
   }
   RadixTwoTransform(weighted, -1);
   RadixTwoTransform(kernel, -1);
   for (std::size_t i = 0; i < q; ++i) weighted[i] *= kernel[i];
   RadixTwoTransform(weighted, 1);
-  std::vector<Complex> sums(static_cast<std::size_t>(p));
-  for (int64_t j = 0; j < p; ++j) {
+  std::vector<Complex> sums(static_cast<std::size_t>(count));
+  for (int64_t j = 0; j < count; ++j) {
     sums[static_cast<std::size_t>(j)] =
         weighted[static_cast<std::size_t>(j)] * Chirp(j, p) / static_cast<double>(q);
   }
@@ -77,9 +95,34 @@ std::vector<Complex> BluesteinSums(std::span<const Complex> c) {
 }  // namespace
 
 std::vector<Complex> SumsOnUnitCircle(std::span<const Complex> c) {
-  if (!std::has_single_bit(c.size())) return BluesteinSums(c);
+  if (!std::has_single_bit(c.size())) {
+    const auto p = static_cast<int64_t>(c.size());
+    return BluesteinSums(c, p, 0, p);
+  }
   std::vector<Complex> sums(c.begin(), c.end());
   RadixTwoTransform(sums, 1);
+  return sums;
+}
+
+std::vector<Complex> SumsOnUnitCircleArc(std::span<const Complex> c, int64_t period, int64_t first,
+                                         int64_t count) {
+  std::vector<Complex> sums(static_cast<std::size_t>(std::max<int64_t>(count, 0)));
+  if (count <= 0) return sums;
+  // Block by block, so that the transforms keep near the arc's size however long c is: the
+  // block from m0 is the sums of its own terms turned by m0 (first + j).
+  const auto block = static_cast<std::size_t>(std::max<int64_t>(count, LeastArcBlock));
+  for (std::size_t m0 = 0; m0 < c.size(); m0 += block) {
+    const std::vector<Complex> part =
+        BluesteinSums(c.subspan(m0, std::min(block, c.size() - m0)), period, first, count);
+    const auto offset = static_cast<int64_t>(m0);
+    for (int64_t j = 0; j < count; ++j) {
+      const int64_t at = ((first + j) % period + period) % period;
+      const Complex turned = offset == 0 ? part[static_cast<std::size_t>(j)]
+                                         : part[static_cast<std::size_t>(j)] *
+                                               RootOfUnity(offset * at % period, period);
+      sums[static_cast<std::size_t>(j)] += turned;
+    }
+  }
   return sums;
 }
 

@@ -15,4 +15,10 @@ namespace Module1 {
 // sums, and in time of about H + points log points.
 std::vector<double> PartialSumOverPeriod(const AnalysisResult &result, int32_t points);
 
+// The same s_M at t = (first + j) T / pointsPerPeriod for j = 0 to count - 1: a stretch of a grid
+// of any fineness (pointsPerPeriod from 1 to 2^31 - 1), such as a few samples of a long period,
+// in time of about (H + count) log count, whatever the grid.
+std::vector<double> PartialSumOverStretch(const AnalysisResult &result, int64_t pointsPerPeriod,
+                                          int64_t first, int32_t count);
+
 }  // namespace Module1

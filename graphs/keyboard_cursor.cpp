@@ -28,10 +28,15 @@ KeyboardCursor::KeyboardCursor(plot::DrawnPlot plot)
     : m_plot(std::move(plot)),
       m_lastLine(m_plot.harmonics()),
       m_lastPoint(lastPointOf(m_plot)),
-      m_graph(m_lastPoint >= 0 ? CursorGraph::Signal : CursorGraph::Spectrum) {}
+      m_linesShown(m_plot.geometry().spectrumPlacesShown(m_lastLine)),
+      m_pointsShown(m_plot.geometry().tracePointsShown(
+          m_lastPoint, m_plot.analysis->Result.Parameters.SampleCount)),
+      m_graph(tracePointShown() ? CursorGraph::Signal : CursorGraph::Spectrum),
+      m_line(static_cast<int32_t>(m_linesShown.first)),
+      m_point(static_cast<int32_t>(m_pointsShown.first)) {}
 
 void KeyboardCursor::choose(CursorGraph graph) {
-  if (graph == CursorGraph::Signal && m_lastPoint < 0) return;
+  if (graph == CursorGraph::Signal && !tracePointShown()) return;
   m_graph = graph;
 }
 
@@ -53,7 +58,7 @@ void KeyboardCursor::toEdge(int32_t direction) {
 }
 
 void KeyboardCursor::moveTo(int64_t place) {
-  current() = static_cast<int32_t>(std::clamp<int64_t>(place, 0, last()));
+  current() = static_cast<int32_t>(std::clamp<int64_t>(place, first(), last()));
 }
 
 int32_t KeyboardCursor::sampleOf(int32_t point) const {
@@ -67,26 +72,26 @@ int32_t KeyboardCursor::sampleOf(int32_t point) const {
 int32_t KeyboardCursor::edgeAfter(int32_t point) const {
   const std::span<const double> samples = m_plot.analysis->Result.Samples.elements();
   const int64_t end = std::min<int64_t>(
-      int64_t{point} + m_plot.analysis->Result.Parameters.SampleCount, m_lastPoint);
+      int64_t{point} + m_plot.analysis->Result.Parameters.SampleCount, m_pointsShown.last);
   for (int64_t next = int64_t{point} + 1; next <= end; ++next) {
     const auto at = static_cast<int32_t>(next);
     if (samples[sampleOf(at)] != samples[sampleOf(at - 1)]) return at;
   }
-  return m_lastPoint;
+  return static_cast<int32_t>(m_pointsShown.last);
 }
 
 int32_t KeyboardCursor::edgeBefore(int32_t point) const {
   const std::span<const double> samples = m_plot.analysis->Result.Samples.elements();
-  const int64_t end =
-      std::max<int64_t>(int64_t{point} - m_plot.analysis->Result.Parameters.SampleCount, 1);
+  const int64_t end = std::max<int64_t>(
+      int64_t{point} - m_plot.analysis->Result.Parameters.SampleCount, m_pointsShown.first + 1);
   for (int64_t previous = int64_t{point} - 1; previous >= end; --previous) {
     const auto at = static_cast<int32_t>(previous);
     if (samples[sampleOf(at)] != samples[sampleOf(at - 1)]) return at;
   }
-  return 0;
+  return static_cast<int32_t>(m_pointsShown.first);
 }
 
-void KeyboardCursor::toFirst() { current() = 0; }
+void KeyboardCursor::toFirst() { current() = first(); }
 
 void KeyboardCursor::toLast() { current() = last(); }
 
@@ -118,7 +123,7 @@ QPointF KeyboardCursor::point() const {
   const int32_t period = m_point == m_lastPoint ? m_point / n - 1 : m_point / n;
   const int32_t sample = m_point - period * n;
   const double width = geometry.periodWidth();
-  return {plot::PlotGeometry::sampleX(width * period, width, sample, n),
+  return {plot::PlotGeometry::sampleX(geometry.periodStart(period), width, sample, n),
           geometry.signalY(result.Samples(sample))};
 }
 

@@ -17,7 +17,8 @@ enum class CursorGraph { Signal, Spectrum };
 // The spectrum's places run from the d.c. bar (0) to harmonic H, the trace's from point 0 to
 // P × N; each graph keeps its own place while the other is chosen. Beside single steps, the
 // cursor leaps by a period of the trace or by ten lines of the spectrum, and goes to the trace's
-// edges, the points where the value changes (the first point of each new level).
+// edges, the points where the value changes (the first point of each new level). On a zoomed
+// drawing it keeps to the places shown, and starts on the first of each graph.
 class KeyboardCursor {
  public:
   explicit KeyboardCursor(plot::DrawnPlot plot);
@@ -47,7 +48,12 @@ class KeyboardCursor {
 
  private:
   int32_t &current() { return m_graph == CursorGraph::Signal ? m_point : m_line; }
-  int32_t last() const { return m_graph == CursorGraph::Signal ? m_lastPoint : m_lastLine; }
+  const plot::PlotGeometry::IndexRange &shown() const {
+    return m_graph == CursorGraph::Signal ? m_pointsShown : m_linesShown;
+  }
+  int32_t first() const { return static_cast<int32_t>(shown().first); }
+  int32_t last() const { return static_cast<int32_t>(shown().last); }
+  bool tracePointShown() const { return m_pointsShown.first <= m_pointsShown.last; }
   // The place, kept within the graph's.
   void moveTo(int64_t place);
   // The sample that a point of the trace shows.
@@ -58,9 +64,11 @@ class KeyboardCursor {
   plot::DrawnPlot m_plot;
   int32_t m_lastLine;
   int32_t m_lastPoint;
+  plot::PlotGeometry::IndexRange m_linesShown;
+  plot::PlotGeometry::IndexRange m_pointsShown;
   CursorGraph m_graph;
-  int32_t m_line = 0;
-  int32_t m_point = 0;
+  int32_t m_line;
+  int32_t m_point;
 };
 
 }  // namespace graphs

@@ -21,6 +21,7 @@ class DrawnPlot {
   double SignalPeak = 0;
   double SpectrumPeak = 0;
   SpectrumScale Scale = SpectrumScale::Linear;
+  HorizontalZoom Zoom;
 
   // ToWhole of the analysis's HarmonicCount and PeriodCount, none below 0: the harmonics and the
   // periods drawn.
@@ -33,7 +34,8 @@ class DrawnPlot {
             analysis->Result.Parameters.HarmonicCount,
             SignalPeak,
             SpectrumPeak,
-            Scale};
+            Scale,
+            Zoom};
   }
 
  private:

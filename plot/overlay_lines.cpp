@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <climits>
 #include <cmath>
+#include <utility>
 
 #include "engine/partial_sum.h"
 #include "engine/pulse_theory.h"
@@ -16,6 +18,42 @@ namespace {
 // The null marks stand from the axis up to this height.
 constexpr double kNullMarkHeight = 3;
 constexpr int32_t kVerticesPerLastHarmonicPeriod = 16;
+// The finest grid of the rebuilt signal that a zoom takes, which keeps its angles exact.
+constexpr int64_t kFinestReconstructionGrid = INT32_MAX;
+
+platform::OverlayLine reconstructionLine(QPolygonF vertices) {
+  return {.points = std::move(vertices), .colour = ReconstructionColour, .clip = WholePlot};
+}
+
+// The rebuilt signal over the part of the periods drawn that a zoom shows, on a grid of points a
+// period fine enough for a vertex to each device pixel and 16 to each period of harmonic H there,
+// within MostReconstructionVertices: only that stretch is evaluated.
+QPolygonF zoomedReconstruction(const DrawnPlot &plot, const PlotGeometry &geometry,
+                               int deviceWidth) {
+  const ValueRange shown = geometry.periodsShown();
+  const double from = std::max(shown.lo, 0.0);
+  const double to = std::min(shown.hi, static_cast<double>(plot.periods()));
+  if (!(from < to)) return {};
+  const double span = to - from;
+  const double wanted =
+      std::max(deviceWidth * span / (shown.hi - shown.lo),
+               static_cast<double>(kVerticesPerLastHarmonicPeriod) * plot.harmonics() * span);
+  const double vertices = std::clamp(std::ceil(wanted), 1.0, double{MostReconstructionVertices});
+  const auto grid = static_cast<int64_t>(
+      std::clamp(std::ceil(vertices / span), 1.0, double{kFinestReconstructionGrid}));
+  const auto first = static_cast<int64_t>(std::floor(from * static_cast<double>(grid)));
+  const auto last = static_cast<int64_t>(std::ceil(to * static_cast<double>(grid)));
+  const std::vector<double> values = Module1::PartialSumOverStretch(
+      plot.analysis->Result, grid, first, static_cast<int32_t>(last - first + 1));
+  QPolygonF points;
+  points.reserve(static_cast<qsizetype>(values.size()));
+  for (std::size_t j = 0; j < values.size(); ++j) {
+    const double periods =
+        static_cast<double>(first + static_cast<int64_t>(j)) / static_cast<double>(grid);
+    points.append({geometry.periodX(periods), geometry.signalY(values[j])});
+  }
+  return points;
+}
 
 }  // namespace
 
@@ -23,14 +61,15 @@ std::vector<platform::OverlayLine> envelopeLines(const DrawnPlot &plot, int devi
   if (plot.SpectrumPeak == 0 || deviceWidth < 1) return {};
   const PlotGeometry geometry = plot.geometry();
   const Module1::AnalysisParameters &parameters = plot.analysis->Result.Parameters;
-  const double harmonicsAcross = parameters.HarmonicCount;
+  const ValueRange shown = geometry.harmonicsShown();
+  const double harmonicsAcross = shown.hi - shown.lo;
   const double d = parameters.DutyCycle;
 
   platform::OverlayLine envelope{.points = {}, .colour = EnvelopeColour, .clip = LowerHalf};
   envelope.points.reserve(qsizetype{deviceWidth} + 1);
   for (int i = 0; i <= deviceWidth; ++i) {
     const double x = 100.0 * i / deviceWidth;
-    const double harmonic = x * harmonicsAcross / 100;
+    const double harmonic = geometry.harmonicAt(x);
     envelope.points.emplace_back(
         x, geometry.spectrumY(Module1::ContinuousEnvelope(parameters.Amplitude, d, harmonic)));
   }
@@ -41,8 +80,10 @@ std::vector<platform::OverlayLine> envelopeLines(const DrawnPlot &plot, int devi
       .points = {}, .colour = EnvelopeColour, .clip = LowerHalf, .joined = false};
   const auto step =
       std::max<int64_t>(static_cast<int64_t>(std::ceil(d * harmonicsAcross / deviceWidth)), 1);
-  for (int64_t n = step; d > 0; n += step) {
-    const double x = 100 * (static_cast<double>(n) / d) / harmonicsAcross;
+  const int64_t firstShown =
+      static_cast<int64_t>(std::ceil(shown.lo * d / static_cast<double>(step))) * step;
+  for (int64_t n = std::max(step, firstShown); d > 0; n += step) {
+    const double x = geometry.harmonicPositionX(static_cast<double>(n) / d);
     if (!(x <= 100)) break;
     marks.points.emplace_back(x, 0);
     marks.points.emplace_back(x, kNullMarkHeight);
@@ -71,6 +112,9 @@ std::vector<platform::OverlayLine> reconstructionLines(const DrawnPlot &plot, in
   const int32_t periods = plot.periods();
   if (periods < 1 || deviceWidth < 1) return {};
   const PlotGeometry geometry = plot.geometry();
+  if (geometry.zoom().periods) {
+    return {reconstructionLine(zoomedReconstruction(plot, geometry, deviceWidth))};
+  }
   const double w = geometry.periodWidth();
   const int32_t points = reconstructionPointsPerPeriod(periods, w, plot.harmonics(), deviceWidth);
   const std::vector<double> values = Module1::PartialSumOverPeriod(plot.analysis->Result, points);
@@ -78,7 +122,7 @@ std::vector<platform::OverlayLine> reconstructionLines(const DrawnPlot &plot, in
   std::vector<double> heights(values.size());
   std::ranges::transform(values, heights.begin(),
                          [&geometry](double v) { return geometry.signalY(v); });
-  platform::OverlayLine line{.points = {}, .colour = ReconstructionColour, .clip = WholePlot};
+  platform::OverlayLine line = reconstructionLine({});
   line.points.reserve(qsizetype{periods} * points + 1);
   for (int32_t j = 0; j < periods; ++j) {
     const double start = w * j;

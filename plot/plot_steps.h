@@ -43,10 +43,19 @@ void DrawSignal(Surface &surface, const plot::DrawnPlot &plot, Tick &&tick) {
   const double w = geometry.periodWidth();
   const double n = sampleCount;
   const auto samples = analysis.Samples.elements();
+  // All P × N segments unless zoomed: then only those within the part shown, found without
+  // walking the others.
+  const plot::PlotGeometry::IndexRange shown = geometry.traceSegmentsShown(periods, sampleCount);
+  if (shown.last < shown.first) return;
+  const auto firstPeriod = static_cast<int32_t>(shown.first / sampleCount + 1);
+  const auto lastPeriod = static_cast<int32_t>(shown.last / sampleCount + 1);
   int32_t untilTick = LinesPerTick;
-  for (int32_t j = 1; j <= periods; ++j) {
-    const double start = w * (j - 1);
-    for (int32_t i = 0; i <= sampleCount - 1; ++i) {
+  for (int32_t j = firstPeriod; j <= lastPeriod; ++j) {
+    const double start = geometry.periodStart(j - 1);
+    const auto firstSample = static_cast<int32_t>(j == firstPeriod ? shown.first % sampleCount : 0);
+    const auto lastSample =
+        static_cast<int32_t>(j == lastPeriod ? shown.last % sampleCount : sampleCount - 1);
+    for (int32_t i = firstSample; i <= lastSample; ++i) {
       const double x1 = plot::PlotGeometry::sampleX(start, w, i, n);
       const double y1 = geometry.signalY(samples[static_cast<std::size_t>(i)]);
       const double x2 = plot::PlotGeometry::sampleX(start, w, i + 1, n);
@@ -66,17 +75,19 @@ void DrawSpectrum(Surface &surface, const plot::DrawnPlot &plot, Tick &&tick) {
   const plot::PlotGeometry geometry = plot.geometry();
   const QColor blue = QColor::fromRgb(platform::design_colours::Blue);
   const QColor green = QColor::fromRgb(platform::design_colours::Green);
-  const int32_t harmonics = plot.harmonics();
+  // Harmonics 1 to H unless zoomed, and the d.c. bar where harmonic 0 then stands.
+  const plot::PlotGeometry::IndexRange shown = geometry.harmonicLinesShown(plot.harmonics());
+  const float bar = geometry.zoom().harmonics ? Single(geometry.harmonicX(0)) : 0.0f;
   int32_t untilTick = LinesPerTick / 4;
-  for (int32_t j = 1; j <= harmonics; ++j) {
+  for (auto j = static_cast<int32_t>(shown.first); j <= shown.last; ++j) {
     const double x = geometry.harmonicX(j);
     const double h = geometry.spectrumY(analysis.Spectrum(j));
     const double d = geometry.dcBarY(analysis.DcComponent);
     surface.drawLine(Single(x), 0, Single(x), Single(h), blue);
     // The d.c. bar is drawn again with every harmonic.
-    surface.drawLine(0, 0, 0, Single(d), green);
-    surface.drawLine(0.1f, 0, 0.1f, Single(d), green);
-    surface.drawLine(0.2f, 0, 0.2f, Single(d), green);
+    surface.drawLine(bar, 0, bar, Single(d), green);
+    surface.drawLine(bar + 0.1f, 0, bar + 0.1f, Single(d), green);
+    surface.drawLine(bar + 0.2f, 0, bar + 0.2f, Single(d), green);
     if (--untilTick == 0) {
       tick(LinesPerTick);
       untilTick = LinesPerTick / 4;
