@@ -12,6 +12,7 @@
 #include "graphs/plot_menu.h"
 #include "graphs/plot_overlays.h"
 #include "graphs/plot_redraw.h"
+#include "graphs/plot_zoom.h"
 #include "graphs/readout.h"
 #include "platform/geometry.h"
 #include "platform/optionbutton.h"
@@ -58,6 +59,7 @@ Form2::Form2() {
   m_overlays = std::make_unique<graphs::PlotOverlays>(*m_picture1);
   m_keyboard =
       std::make_unique<graphs::PlotKeyboard>(*m_picture1, *m_option1, *m_option3, *m_overlays);
+  m_zoomPointer = std::make_unique<graphs::PlotZoomPointer>(*this);
   graphs::addPlotMenu(*this, *m_overlays);
 }
 
@@ -66,15 +68,20 @@ void Form2::showDrawing(platform::LineCanvas &&drawing, plot::DrawnPlot plot) {
   // A window already open comes forward, as the user asked to see it.
   activateWindow();
   m_picture1->setDrawing(std::move(drawing));
+  // A new drawing is shown whole, as the zoom was another analysis's.
+  const bool wasZoomed = m_zoom.zoomed();
+  m_zoom = {};
   setDrawnPlot(std::move(plot));
+  if (wasZoomed) emit horizontalZoomChanged();
   emit drawingShown(m_drawnPlot->analysis);
 }
 
 Form2::~Form2() = default;
 
 void Form2::setDrawnPlot(plot::DrawnPlot plot) {
-  if (plot.analysis && plot.Scale != m_spectrumScale) {
+  if (plot.analysis && (plot.Scale != m_spectrumScale || plot.Zoom != m_zoom)) {
     plot.Scale = m_spectrumScale;
+    plot.Zoom = m_zoom;
     m_picture1->setDrawing(graphs::redrawnPlot(*m_picture1, plot));
   }
   m_drawnPlot = plot;
@@ -85,6 +92,13 @@ void Form2::setDrawnPlot(plot::DrawnPlot plot) {
 void Form2::setSpectrumScale(plot::SpectrumScale scale) {
   m_spectrumScale = scale;
   if (m_drawnPlot) setDrawnPlot(*m_drawnPlot);
+}
+
+void Form2::setHorizontalZoom(plot::HorizontalZoom zoom) {
+  if (zoom == m_zoom) return;
+  m_zoom = zoom;
+  if (m_drawnPlot) setDrawnPlot(*m_drawnPlot);
+  emit horizontalZoomChanged();
 }
 
 void Form2::setSaveFileChooser(exports::SaveFileChooser chooser) {
@@ -109,9 +123,9 @@ void Form2::Picture1_MouseMove(float x, float y) {
   // Before the first analysis there is nothing to read.
   if (!state.Samples.exists()) return;
   // The peak is searched after the abscissa is read and before the ordinate.
-  const auto geometry = [scale = m_spectrumScale] {
+  const auto geometry = [scale = m_spectrumScale, zoom = m_zoom] {
     return plot::PlotGeometry(state.PeriodCount, state.FrequencyHz, state.HarmonicCount,
-                              state.SignalPeak, state.SpectrumPeak, scale);
+                              state.SignalPeak, state.SpectrumPeak, scale, zoom);
   };
   if (m_option1->isChecked()) {
     const double t = geometry().timeAt(x);

@@ -18,6 +18,7 @@ class PictureBox;
 namespace graphs {
 class PlotKeyboard;
 class PlotOverlays;
+class PlotZoomPointer;
 }  // namespace graphs
 
 // The graph window: s(t) above and the line spectrum |S(f)| below in the plot area Picture1,
@@ -44,6 +45,11 @@ class Form2 final : public QWidget {
   // and every later one are drawn again at it when made at the other.
   void setSpectrumScale(plot::SpectrumScale scale);
   plot::SpectrumScale spectrumScale() const { return m_spectrumScale; }
+  // The part of each graph's horizontal axis shown, which the drawing shown, its overlays, the
+  // read-out and the keyboard cursor follow: the whole, as made and for each new drawing, until
+  // the user zooms (graphs::PlotZoomPointer).
+  void setHorizontalZoom(plot::HorizontalZoom zoom);
+  const plot::HorizontalZoom &horizontalZoom() const { return m_zoom; }
 
   platform::PictureBox &Picture1() const { return *m_picture1; }
   platform::PictureBox &Picture2() const { return *m_picture2; }
@@ -61,6 +67,7 @@ class Form2 final : public QWidget {
  signals:
   // The analysis of the drawing that showDrawing has just shown.
   void drawingShown(const Module1::SharedAnalysis &analysis);
+  void horizontalZoomChanged();
 
  private:
   Form2();
@@ -74,7 +81,9 @@ class Form2 final : public QWidget {
   platform::OptionButton *m_option3 = nullptr;
   std::unique_ptr<graphs::PlotOverlays> m_overlays;
   std::unique_ptr<graphs::PlotKeyboard> m_keyboard;  // goes before the overlays it marks
+  std::unique_ptr<graphs::PlotZoomPointer> m_zoomPointer;
   std::optional<plot::DrawnPlot> m_drawnPlot;
   plot::SpectrumScale m_spectrumScale = plot::SpectrumScale::Linear;
+  plot::HorizontalZoom m_zoom;
   exports::SaveFileChooser m_saveFileChooser = exports::askInFileDialog;
 };

@@ -10,6 +10,7 @@
 #include "exports/plot_exports.h"
 #include "graphs/form2.h"
 #include "graphs/plot_overlays.h"
+#include "graphs/plot_zoom.h"
 #include "harmonics/harmonics_window_action.h"
 #include "help/help_action.h"
 #include "platform/picturebox.h"
@@ -115,8 +116,11 @@ void addPlotMenu(Form2 &window, PlotOverlays &overlays) {
       {"Esporta campioni CSV...", Qt::CTRL | Qt::SHIFT | Qt::Key_C, exportSamplesCsv},
       {"Stampa...", Qt::CTRL | Qt::Key_P, printPlotPage},
   };
-  QList<QAction *> items{table,    addSeparator(window), envelope, reconstruction,
-                         decibels, addSeparator(window)};
+  QAction *wholeView =
+      addWindowAction(window, QStringLiteral("Vista intera"), Qt::CTRL | Qt::Key_0);
+  makeWholeViewAction(*wholeView, window);
+  QList<QAction *> items{table,     addSeparator(window), envelope, reconstruction, decibels,
+                         wholeView, addSeparator(window)};
   for (const Export &exported : exports) {
     QAction *action = addWindowAction(window, QString::fromUtf8(exported.text), exported.key);
     QObject::connect(action, &QAction::triggered, &window,

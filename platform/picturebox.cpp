@@ -14,6 +14,13 @@
 
 namespace platform {
 
+namespace {
+
+// The band lets the drawing under it show through.
+constexpr int BandAlpha = 64;
+
+}  // namespace
+
 PictureBox::PictureBox(QWidget *parent)
     : QFrame(parent), m_canvas({}, devicePixelRatioF(), QColor()) {
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -79,6 +86,11 @@ void PictureBox::setScreenMark(std::optional<ScreenMark> mark) {
   update();
 }
 
+void PictureBox::setScreenBand(std::optional<QRectF> band) {
+  m_screenBand = band;
+  update();
+}
+
 QImage PictureBox::shownImage() {
   m_paintsScreenMark = false;
   QImage image = grab(contentsRect()).toImage();
@@ -92,6 +104,10 @@ int PictureBox::deviceAreaWidth() const {
 
 QPoint PictureBox::widgetFromUser(QPointF user) {
   return contentsRect().topLeft() + canvas().areaFromUser(user).toPoint();
+}
+
+QPointF PictureBox::userFromWidget(QPointF widget) {
+  return canvas().userFromArea(widget - contentsRect().topLeft());
 }
 
 void PictureBox::setToolTipText(const QString &text) {
@@ -113,6 +129,15 @@ void PictureBox::paintEvent(QPaintEvent * /*event*/) {
   paintOverlays(painter, area, m_overlays, 0);
   if (m_paintsScreenMark && m_screenMark) {
     paintOverlays(painter, area, {m_screenMark->line}, m_screenMark->pixelsAside);
+  }
+  if (m_paintsScreenMark && m_screenBand) {
+    ScaleMapping scale = m_canvas.scaleMapping();
+    scale.corners.translate(area.topLeft());
+    const QColor highlight = palette().color(QPalette::Highlight);
+    painter.fillRect(
+        QRectF(scale.map(m_screenBand->topLeft()), scale.map(m_screenBand->bottomRight()))
+            .normalized(),
+        QColor(highlight.red(), highlight.green(), highlight.blue(), BandAlpha));
   }
   painter.setClipping(false);
   drawFrame(&painter);
@@ -136,7 +161,7 @@ void PictureBox::paintOverlays(QPainter &painter, const QRect &area,
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent *event) {
-  const QPointF user = canvas().userFromArea(event->position() - contentsRect().topLeft());
+  const QPointF user = userFromWidget(event->position());
   emit mouseMoved(static_cast<float>(user.x()), static_cast<float>(user.y()));
 }
 

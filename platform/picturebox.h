@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QImage>
 #include <QPixmap>
+#include <QRectF>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -71,6 +72,9 @@ class PictureBox final : public QFrame {
   };
   // Replaces the mark shown; none takes it away.
   void setScreenMark(std::optional<ScreenMark> mark);
+  // A translucent band over a rectangle of the user scale, on screen only and over the mark,
+  // such as a range being chosen; none takes it away.
+  void setScreenBand(std::optional<QRectF> band);
   // The drawable area as shown, the picture, the drawing and the overlays, at the screen's pixel
   // density, without the screen mark: what a copy of the plot area holds.
   QImage shownImage();
@@ -79,6 +83,9 @@ class PictureBox final : public QFrame {
   // Where a point of the user scale lies in this box's own coordinates, on the scale of the
   // drawing shown: for what is shown at a drawn line, such as a tool tip.
   QPoint widgetFromUser(QPointF user);
+  // The point of the user scale at a point of this box's own coordinates, as the pointer's
+  // positions are reported.
+  QPointF userFromWidget(QPointF widget);
 
   // Also changes the text of this box's tool tip while it is on screen, and moves it to the
   // cursor, so that a read-out follows the pointer.
@@ -106,7 +113,8 @@ class PictureBox final : public QFrame {
   LineCanvas m_canvas;
   std::vector<OverlayLine> m_overlays;
   std::optional<ScreenMark> m_screenMark;
-  bool m_paintsScreenMark = true;  // off while the image of a copy is taken
+  std::optional<QRectF> m_screenBand;
+  bool m_paintsScreenMark = true;  // and the band; off while the image of a copy is taken
   // Fitted to the area and density as they are now.
   LineCanvas &fittedCanvas();
 
