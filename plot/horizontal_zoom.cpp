@@ -35,13 +35,17 @@ ValueRange shownOn(const PlotGeometry &geometry, ZoomedGraph graph) {
   return graph == ZoomedGraph::Signal ? geometry.periodsShown() : geometry.harmonicsShown();
 }
 
+// A range this close to the whole axis's width is the whole, so that zooming out by the notches
+// zoomed in gives back the whole despite the roundings on the way.
+constexpr double WholeWithin = 1e-9;
+
 // The wanted range within the axis: widened to the least about its point at `fraction` of its
 // width, then moved within the whole; none when it is the whole axis, or the axis is too short
 // to zoom.
 std::optional<ValueRange> limited(ValueRange wanted, double fraction, const Axis &axis) {
   const double wholeSpan = axis.whole.hi - axis.whole.lo;
   double span = wanted.hi - wanted.lo;
-  if (!(wholeSpan > axis.least) || !(span < wholeSpan)) return std::nullopt;
+  if (!(wholeSpan > axis.least) || !(span < wholeSpan * (1 - WholeWithin))) return std::nullopt;
   double lo = wanted.lo;
   if (!(span >= axis.least)) {
     lo += (span - axis.least) * fraction;

@@ -33,8 +33,8 @@ struct ValueRange {
 // spectrum from harmonic lo to harmonic hi. None is the whole axis, mapped as the graphs command
 // maps it.
 struct HorizontalZoom {
-  std::optional<ValueRange> periods;
-  std::optional<ValueRange> harmonics;
+  std::optional<ValueRange> periods = std::nullopt;
+  std::optional<ValueRange> harmonics = std::nullopt;
 
   bool zoomed() const { return periods || harmonics; }
   bool operator==(const HorizontalZoom &other) const {

@@ -350,11 +350,12 @@ TEST(HarmonicRangesOf, AreEmptyWhereNoRowHasAValue) {
 }
 
 // The partial sum at the points j T / P, term by term in long double.
-Long DirectPartialSum(const Module1::AnalysisResult &result, int32_t j, int32_t points) {
+Long DirectPartialSum(const Module1::AnalysisResult &result, int64_t j, int64_t points) {
   Long sum = result.DcComponent;
   const int32_t harmonics = Module1::ToWhole(result.Parameters.HarmonicCount);
+  const int64_t residue = (j % points + points) % points;
   for (int32_t k = 1; k <= harmonics; ++k) {
-    const Long x = 2 * kPi * (static_cast<int64_t>(k) * j % points) / points;
+    const Long x = 2 * kPi * static_cast<Long>(k * residue % points) / static_cast<Long>(points);
     sum += result.CosCoefficients(k) * std::cos(x) + result.SinCoefficients(k) * std::sin(x);
   }
   return sum;
@@ -399,5 +400,56 @@ const PartialSumCase partialSumCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, PartialSum, testing::ValuesIn(partialSumCases),
                          testing_support::CaseName{});
+
+struct StretchCase {
+  const char *name;
+  Module1::AnalysisParameters parameters;
+  int64_t pointsPerPeriod;
+  int64_t first;
+  int32_t count;
+};
+
+void PrintTo(const StretchCase &row, std::ostream *out) { *out << row.name; }
+
+class PartialSumStretch : public testing::TestWithParam<StretchCase> {};
+
+TEST_P(PartialSumStretch, MatchesTheDirectSumsWithinANanoPartOfTheAmplitude) {
+  const StretchCase &c = GetParam();
+  const Module1::AnalysisResult result = Module1::Analyse(c.parameters);
+  const std::vector<double> values =
+      Module1::PartialSumOverStretch(result, c.pointsPerPeriod, c.first, c.count);
+  ASSERT_EQ(values.size(), static_cast<std::size_t>(c.count));
+  const int32_t step = std::max(c.count / 300, 1);
+  for (int32_t j = 0; j < c.count; j += step) {
+    EXPECT_NEAR(values[static_cast<std::size_t>(j)],
+                Rounded(DirectPartialSum(result, c.first + j, c.pointsPerPeriod)),
+                1e-9 * std::fabs(c.parameters.Amplitude))
+        << "j = " << j;
+  }
+}
+
+// A few samples' width of a grid far finer than the samples, however far from the first period
+// and either side of it; more harmonics than the transforms take at once; whole periods.
+const StretchCase stretchCases[] = {
+    {"NarrowPulsesAroundAnEdgeOfTheFifthPeriod",
+     {10, 0.01, 10000, 1000},
+     INT32_MAX,
+     int64_t{INT32_MAX} * 5 + INT32_MAX / 100 - 300000,
+     1001},
+    {"SquareWaveBeforeTheFirstPeriod", {10, 0.5, 10000, 10}, 1000003, -2500, 997},
+    {"SquareWaveOverThreePeriods", {10, 0.5, 10000, 10}, 1024, 1024, 3 * 1024 + 1},
+    {"MoreHarmonicsThanOneTransformTakes", {-3, 0.01, 20000, 10000}, 999983, 123456, 700},
+    {"MorePointsThanHarmonics", {-3, 0.3, 64, 65}, 16, -5, 40},
+    {"OnePoint", {2, 0.5, 8, 4}, 7, 3, 1},
+    {"NoHarmonic", {2, 0.5, 8, 0.4}, 5, 2, 4},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, PartialSumStretch, testing::ValuesIn(stretchCases),
+                         testing_support::CaseName{});
+
+TEST(PartialSumStretch, GivesNothingForNoPoint) {
+  const Module1::AnalysisResult result = Module1::Analyse({10, 0.5, 100, 10});
+  EXPECT_TRUE(Module1::PartialSumOverStretch(result, 100, 0, 0).empty());
+}
 
 }  // namespace
