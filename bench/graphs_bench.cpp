@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright the Spettro developers
 // The graph window under the load of the presets: a whole plot, analysis and drawing painted
-// into the picture box's image, the dB view switched on or off, and single moves of the cursor
-// read-out.
+// into the picture box's image, the dB view switched on or off, a step of the zoom, and single
+// moves of the cursor read-out.
 
 #include <benchmark/benchmark.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QWheelEvent>
 
 #include "commands/command_job.h"
 #include "graphs/form2.h"
@@ -56,6 +60,38 @@ void SwitchDecibelView(benchmark::State &state, Preset preset) {
   form.setSpectrumScale(plot::SpectrumScale::Linear);
 }
 
+// Each iteration is one notch of the Ctrl+wheel over the graph, in and out in turn between
+// three and four notches closer than the whole, with the drawing and the overlays, when shown,
+// made again and painted.
+void ZoomStep(benchmark::State &state, Preset preset, float y, bool overlays) {
+  DrawPreset(preset);
+  Form2 &form = Form2::reference();
+  platform::PictureBox &picture = form.Picture1();
+  if (overlays) {
+    for (QAction *action : form.findChildren<QAction *>()) {
+      if (action->text() == QStringLiteral("Inviluppo teorico") ||
+          action->text() == QStringLiteral("Ricostruzione con M armoniche")) {
+        action->setChecked(true);
+      }
+    }
+  }
+  const QPointF at = picture.widgetFromUser(QPointF(40, y));
+  const auto turn = [&](int eighths) {
+    QWheelEvent event(at, picture.mapToGlobal(at), QPoint(), QPoint(0, eighths), Qt::NoButton,
+                      Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&picture, &event);
+  };
+  turn(3 * 120);
+  picture.grab();
+  bool in = false;
+  for (auto _ : state) {
+    in = !in;
+    turn(in ? 120 : -120);
+    benchmark::DoNotOptimize(picture.grab());
+  }
+  form.setHorizontalZoom({});
+}
+
 void ReadOutMove(benchmark::State &state, float y) {
   DrawPreset(kSquareWave);
   Form2 &form = Form2::reference();
@@ -73,5 +109,17 @@ BENCHMARK_CAPTURE(PlotGraphs, SquareWave, kSquareWave)->Unit(benchmark::kMillise
 BENCHMARK_CAPTURE(PlotGraphs, NarrowPulses, kNarrowPulses)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SwitchDecibelView, SquareWave, kSquareWave)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SwitchDecibelView, NarrowPulses, kNarrowPulses)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ZoomStep, SquareWaveSignal, kSquareWave, 75.0f, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ZoomStep, SquareWaveSpectrum, kSquareWave, 25.0f, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ZoomStep, NarrowPulsesSignal, kNarrowPulses, 75.0f, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ZoomStep, NarrowPulsesSpectrum, kNarrowPulses, 25.0f, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ZoomStep, NarrowPulsesSignalWithOverlays, kNarrowPulses, 75.0f, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ZoomStep, NarrowPulsesSpectrumWithOverlays, kNarrowPulses, 25.0f, true)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ReadOutMove, Signal, 70.0f)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ReadOutMove, Spectrum, 20.0f)->Unit(benchmark::kMicrosecond);

@@ -43,14 +43,21 @@ QPolygonF zoomedReconstruction(const DrawnPlot &plot, const PlotGeometry &geomet
       std::clamp(std::ceil(vertices / span), 1.0, double{kFinestReconstructionGrid}));
   const auto first = static_cast<int64_t>(std::floor(from * static_cast<double>(grid)));
   const auto last = static_cast<int64_t>(std::ceil(to * static_cast<double>(grid)));
-  const std::vector<double> values = Module1::PartialSumOverStretch(
-      plot.analysis->Result, grid, first, static_cast<int32_t>(last - first + 1));
+  const int64_t count = last - first + 1;
+  // A stretch of a period or more takes the period's values once, by the plain transform.
+  const bool wholePeriods = grid <= count;
+  const std::vector<double> values =
+      wholePeriods
+          ? Module1::PartialSumOverPeriod(plot.analysis->Result, static_cast<int32_t>(grid))
+          : Module1::PartialSumOverStretch(plot.analysis->Result, grid, first,
+                                           static_cast<int32_t>(count));
   QPolygonF points;
-  points.reserve(static_cast<qsizetype>(values.size()));
-  for (std::size_t j = 0; j < values.size(); ++j) {
-    const double periods =
-        static_cast<double>(first + static_cast<int64_t>(j)) / static_cast<double>(grid);
-    points.append({geometry.periodX(periods), geometry.signalY(values[j])});
+  points.reserve(static_cast<qsizetype>(count));
+  for (int64_t j = 0; j < count; ++j) {
+    const int64_t point = first + j;
+    const double value = values[static_cast<std::size_t>(wholePeriods ? point % grid : j)];
+    points.append({geometry.periodX(static_cast<double>(point) / static_cast<double>(grid)),
+                   geometry.signalY(value)});
   }
   return points;
 }

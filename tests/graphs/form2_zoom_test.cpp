@@ -303,23 +303,26 @@ TEST_F(Form2ZoomTest, TheOverlaysAreMadeForTheRangeShown) {
   draw(SquareWave);
   QTest::keyClick(&form(), Qt::Key_E, Qt::ControlModifier);
   QTest::keyClick(&form(), Qt::Key_R, Qt::ControlModifier);
-  form().setHorizontalZoom({.periods = ValueRange{3.4995, 3.5005}, .harmonics = ValueRange{3, 9}});
-  const plot::PlotGeometry geometry = drawn().geometry();
   const Module1::AnalysisResult &result = drawn().analysis->Result;
   const std::vector<platform::OverlayLine> &overlays = picture().overlays();
-
-  const auto rebuilt =
-      std::ranges::find(overlays, plot::ReconstructionColour, &platform::OverlayLine::colour);
-  ASSERT_NE(rebuilt, overlays.end());
-  const QPolygonF &points = rebuilt->points;
-  EXPECT_LE(points.front().x(), 0);
-  EXPECT_GE(points.back().x(), 100);
-  EXPECT_GE(points.size(), picture().deviceAreaWidth());
-  for (qsizetype i = 0; i < points.size(); i += points.size() / 50) {
-    EXPECT_NEAR(points[i].y(),
-                geometry.signalY(partialSum(result, geometry.periodAt(points[i].x()))), 1e-6)
-        << i;
+  // Within a period, evaluated on that stretch alone, and over several, from one period's values.
+  for (const ValueRange periods : {ValueRange{3.4995, 3.5005}, ValueRange{2.25, 7.75}}) {
+    form().setHorizontalZoom({.periods = periods, .harmonics = ValueRange{3, 9}});
+    const plot::PlotGeometry geometry = drawn().geometry();
+    const auto rebuilt =
+        std::ranges::find(overlays, plot::ReconstructionColour, &platform::OverlayLine::colour);
+    ASSERT_NE(rebuilt, overlays.end());
+    const QPolygonF &points = rebuilt->points;
+    EXPECT_LE(points.front().x(), 0);
+    EXPECT_GE(points.back().x(), 100);
+    EXPECT_GE(points.size(), picture().deviceAreaWidth());
+    for (qsizetype i = 0; i < points.size(); i += points.size() / 50) {
+      EXPECT_NEAR(points[i].y(),
+                  geometry.signalY(partialSum(result, geometry.periodAt(points[i].x()))), 1e-6)
+          << periods.lo << ": " << i;
+    }
   }
+  const plot::PlotGeometry geometry = drawn().geometry();
 
   // The envelope from harmonic 3 on the left edge; the nulls at 4, 6 and 8 marked there.
   const auto envelope =
