@@ -13,6 +13,7 @@
 #include "harmonics/harmonics_window_action.h"
 #include "help/help_action.h"
 #include "platform/picturebox.h"
+#include "plot/plot_painting.h"
 
 namespace graphs {
 
@@ -46,8 +47,12 @@ QAction *addSeparator(QWidget &window) {
 // What the exports take of the window, copied, as a dialog's event loop may see the window
 // closed. Before the first drawing there is nothing to take, and each does nothing.
 
-QImage shownImage(platform::PictureBox &picture) {
-  return picture.grab(picture.contentsRect()).toImage();
+// The plot area's pixels as shown; with the axes, also the caption of the parameters below.
+QImage shownImage(const Form2 &window) {
+  platform::PictureBox &picture = window.Picture1();
+  const QImage area = picture.grab(picture.contentsRect()).toImage();
+  return window.axesShown() ? plot::captionedImage(area, plot::plotCaption(*window.drawnPlot()))
+                            : area;
 }
 
 exports::ShownPlot shownPlot(const Form2 &window) {
@@ -56,18 +61,18 @@ exports::ShownPlot shownPlot(const Form2 &window) {
           .overlays = picture.overlays(),
           .area = picture.contentsRect().size(),
           .foreground = picture.palette().color(QPalette::WindowText),
-          .background = picture.palette().color(QPalette::Window)};
+          .background = picture.palette().color(QPalette::Window),
+          .axes = window.axesShown()};
 }
 
 void copyPlotImage(Form2 &window) {
-  if (window.drawnPlot()) exports::copyPlotImage(shownImage(window.Picture1()));
+  if (window.drawnPlot()) exports::copyPlotImage(shownImage(window));
 }
 
 // What the user asked to save is what was shown when asked.
 void savePlotImage(Form2 &window) {
   if (!window.drawnPlot()) return;
-  exports::savePlotImage(shownPlot(window), shownImage(window.Picture1()), &window,
-                         window.saveFileChooser());
+  exports::savePlotImage(shownPlot(window), shownImage(window), &window, window.saveFileChooser());
 }
 
 void exportHarmonicsCsv(Form2 &window) {
@@ -106,6 +111,8 @@ void addPlotMenu(Form2 &window, PlotOverlays &overlays) {
   QObject::connect(decibels, &QAction::toggled, &window, [&window](bool shown) {
     window.setSpectrumScale(shown ? plot::SpectrumScale::Decibels : plot::SpectrumScale::Linear);
   });
+  QAction *axes = addSwitch(window, QStringLiteral("Assi graduati"), Qt::CTRL | Qt::Key_G);
+  QObject::connect(axes, &QAction::toggled, &window, &Form2::setAxesShown);
 
   struct Export {
     const char *text;
@@ -119,8 +126,8 @@ void addPlotMenu(Form2 &window, PlotOverlays &overlays) {
       {"Esporta campioni CSV...", Qt::CTRL | Qt::SHIFT | Qt::Key_C, exportSamplesCsv},
       {"Stampa...", Qt::CTRL | Qt::Key_P, printPlotPage},
   };
-  QList<QAction *> items{table,    addSeparator(window), envelope, reconstruction,
-                         decibels, addSeparator(window)};
+  QList<QAction *> items{table, addSeparator(window), envelope, reconstruction, decibels,
+                         axes,  addSeparator(window)};
   for (const Export &exported : exports) {
     QAction *action = addWindowAction(window, QString::fromUtf8(exported.text), exported.key);
     QObject::connect(action, &QAction::triggered, &window,
