@@ -23,8 +23,9 @@ struct ChosenImageFile {
   ExportFile format;  // PngImage, SvgImage or PdfDocument
 };
 
-// A name that ends in ".png", ".svg" or ".pdf", in any case, keeps its format; any other name
-// takes the selected filter's, and its extension is added (PNG when the filter is none of them).
+// The file as the dialog chose it, which asked before replacing it: a name that ends in ".png",
+// ".svg" or ".pdf", in any case, is of that format; any other name is of the selected filter's
+// (PNG when the filter is none of them), and is kept as it is.
 ChosenImageFile chooseImageFile(const QString &path, const QString &selectedFilter);
 
 // The image's pixels, nothing else, through platform::writeFile.

@@ -19,14 +19,14 @@ namespace graphs {
 
 namespace {
 
-QAction *addWindowAction(QWidget &window, const QString &text, QKeySequence key) {
+QAction *addWindowAction(QWidget &window, const QString &text, const QKeySequence &key) {
   auto *action = new QAction(text, &window);
   action->setShortcut(key);
   window.addAction(action);
   return action;
 }
 
-QAction *addSwitch(QWidget &window, const QString &text, QKeySequence key) {
+QAction *addSwitch(QWidget &window, const QString &text, const QKeySequence &key) {
   QAction *action = addWindowAction(window, text, key);
   action->setCheckable(true);
   return action;
@@ -47,12 +47,12 @@ QAction *addSeparator(QWidget &window) {
 // What the exports take of the window, copied, as a dialog's event loop may see the window
 // closed. Before the first drawing there is nothing to take, and each does nothing.
 
-// The plot area's pixels as shown; with the axes, also the caption of the parameters below.
-QImage shownImage(const Form2 &window) {
-  platform::PictureBox &picture = window.Picture1();
-  const QImage area = picture.grab(picture.contentsRect()).toImage();
-  return window.axesShown() ? plot::captionedImage(area, plot::plotCaption(*window.drawnPlot()))
-                            : area;
+// What the copy and the PNG file hold: the plot area as shown and, with the axes, the caption
+// of the parameters below it.
+QImage copiedImage(const Form2 &window) {
+  const QImage shown = window.Picture1().shownImage();
+  return window.axesShown() ? plot::captionedImage(shown, plot::plotCaption(*window.drawnPlot()))
+                            : shown;
 }
 
 exports::ShownPlot shownPlot(const Form2 &window) {
@@ -66,13 +66,13 @@ exports::ShownPlot shownPlot(const Form2 &window) {
 }
 
 void copyPlotImage(Form2 &window) {
-  if (window.drawnPlot()) exports::copyPlotImage(shownImage(window));
+  if (window.drawnPlot()) exports::copyPlotImage(copiedImage(window));
 }
 
 // What the user asked to save is what was shown when asked.
 void savePlotImage(Form2 &window) {
   if (!window.drawnPlot()) return;
-  exports::savePlotImage(shownPlot(window), shownImage(window), &window, window.saveFileChooser());
+  exports::savePlotImage(shownPlot(window), copiedImage(window), &window, window.saveFileChooser());
 }
 
 void exportHarmonicsCsv(Form2 &window) {

@@ -4,9 +4,11 @@
 
 #include <QColor>
 #include <QFrame>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/linecanvas.h"
@@ -74,6 +76,17 @@ class PictureBox final : public QFrame {
   // device-independent pixels, as the lines, the underlay and the overlays are placed.
   ScaleMapping scaleMapping();
 
+  // A line shown over the overlays on screen only, such as a cursor's marker, moved aside by
+  // whole pixels of the area so that it stands beside the line it marks instead of over it.
+  struct ScreenMark {
+    OverlayLine line;
+    int pixelsAside = 0;  // to the right; to the left when negative
+  };
+  // Replaces the mark shown; none takes it away.
+  void setScreenMark(std::optional<ScreenMark> mark);
+  // The drawable area as shown, the picture, the drawing and the overlays, at the screen's pixel
+  // density, without the screen mark: what a copy of the plot area holds.
+  QImage shownImage();
   // The drawable area's width in device pixels, for overlays that want a vertex for each.
   int deviceAreaWidth() const;
   // Where a point of the user scale lies in this box's own coordinates, on the scale of the
@@ -100,12 +113,15 @@ class PictureBox final : public QFrame {
   // The canvas, told the area as it is now.
   LineCanvas &canvas();
   void paintUnderlay(QPainter &painter, const QRect &area) const;
-  void paintOverlays(QPainter &painter, const QRect &area) const;
+  void paintOverlays(QPainter &painter, const QRect &area, const std::vector<OverlayLine> &lines,
+                     int pixelsAside) const;
 
   QPixmap m_picture;
   LineCanvas m_canvas;
   UnderlayPainter m_underlay;
   std::vector<OverlayLine> m_overlays;
+  std::optional<ScreenMark> m_screenMark;
+  bool m_paintsScreenMark = true;  // off while the image of a copy is taken
   // Fitted to the area and density as they are now.
   LineCanvas &fittedCanvas();
 

@@ -10,6 +10,7 @@
 
 #include "platform/overlay_painting.h"
 #include "platform/parameter_caption.h"
+#include "platform/polyline_clipping.h"
 #include "platform/shortest_number.h"
 #include "plot/axes_painting.h"
 
@@ -69,7 +70,11 @@ void paintPlot(QPainter &painter, const QRectF &target, const VectorPlot &plot) 
     for (QPointF vertex : polyline.vertices) polygon.append(mapping.map(vertex));
     pen.setColor(polyline.colour);
     painter.setPen(pen);
-    painter.drawPolyline(polygon);
+    // Cut to the area as well, for the SVG generator, which drops the clip: a period or a d.c.
+    // bar past the edge stays out of the caption's row and of the page beside.
+    for (const QPolygonF &part : platform::clippedPolyline(polygon, area)) {
+      painter.drawPolyline(part);
+    }
   }
   platform::paintOverlayLines(painter, plot.overlays, {.scale = mapping, .area = area}, pen);
   painter.setClipping(false);

@@ -36,8 +36,9 @@ QString plotCaption(const DrawnPlot &plot);
 
 // Fills target: the plot area with the graduated axes when asked, its lines, one polyline per
 // run, then the overlays, each clipped to its part of the area, all mapped from the recorder's
-// scale onto the area; and below it the caption on one line. Without the axes the plot area
-// holds no text.
+// scale onto the area; and below it the caption on one line. The lines are cut to the parts
+// themselves, as an SVG file holds no clip; the axes lie inside the area. Without the axes the
+// plot area holds no text.
 void paintPlot(QPainter &painter, const QRectF &target, const VectorPlot &plot);
 
 // The image with a row below it, white, that holds the caption on one line as paintPlot
