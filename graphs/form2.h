@@ -45,6 +45,11 @@ class Form2 final : public QWidget {
   void setSpectrumScale(plot::SpectrumScale scale);
   plot::SpectrumScale spectrumScale() const { return m_spectrumScale; }
 
+  // Whether the graduated axes lie under the drawing: off at creation, and kept for the life
+  // of the window, so that later drawings are graduated too.
+  void setAxesShown(bool shown);
+  bool axesShown() const { return m_axesShown; }
+
   platform::PictureBox &Picture1() const { return *m_picture1; }
   platform::PictureBox &Picture2() const { return *m_picture2; }
   platform::OptionButton &Option1() const { return *m_option1; }
@@ -67,6 +72,8 @@ class Form2 final : public QWidget {
 
   void showEvent(QShowEvent *event) override;
   void Picture1_MouseMove(float x, float y);
+  // Lays the axes of the drawing shown under it, or none.
+  void layAxes();
 
   platform::PictureBox *m_picture1 = nullptr;
   platform::PictureBox *m_picture2 = nullptr;
@@ -76,5 +83,6 @@ class Form2 final : public QWidget {
   std::unique_ptr<graphs::PlotKeyboard> m_keyboard;  // goes before the overlays it marks
   std::optional<plot::DrawnPlot> m_drawnPlot;
   plot::SpectrumScale m_spectrumScale = plot::SpectrumScale::Linear;
+  bool m_axesShown = false;
   exports::SaveFileChooser m_saveFileChooser = exports::askInFileDialog;
 };

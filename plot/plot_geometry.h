@@ -19,6 +19,12 @@ enum class SpectrumScale { Linear, Decibels };
 inline const QRectF WholePlot(0, 0, 100, 100);
 inline const QRectF LowerHalf(0, 0, 100, 50);
 
+// The values shown along a horizontal axis, from its left edge (lo) to its right edge (hi).
+struct ValueRange {
+  double lo;
+  double hi;
+};
+
 // The one mapping between what the plots show and Picture1's user coordinates (0 to 100 across,
 // 0 at the bottom, 100 at the top): s(t) around the time axis at 50 in the upper half, the
 // spectrum above 0 in the lower half, heights 45 over the matching peak. The plot steps draw
@@ -73,9 +79,25 @@ class PlotGeometry {
   }
   SpectrumScale scale() const { return m_scale; }
 
+  // What the graduated axes read. The times across the upper half, in seconds from the start of
+  // the first period drawn: PeriodCount periods of 1 / FrequencyHz.
+  ValueRange timeRangeSeconds() const { return {0, m_periodCount / m_frequencyHz}; }
+  // The frequencies across the lower half, in hertz: harmonic HarmonicCount on the right edge.
+  ValueRange frequencyRangeHz() const { return {0, m_harmonicCount * m_frequencyHz}; }
+  // Where a time or a frequency of the range shown stands across its half.
+  double timeX(double seconds) const { return abscissaIn(timeRangeSeconds(), seconds); }
+  double frequencyX(double hertz) const { return abscissaIn(frequencyRangeHz(), hertz); }
+  // The peaks that the heights are scaled by: the vertical axes graduate 0 to each.
+  double signalPeak() const { return m_signalPeak; }
+  double spectrumPeak() const { return m_spectrumPeak; }
+
   // value × 45 / peak. Over a zero peak every height is 0: the graph then lies on its axis
   // instead of at 0 / 0.
   static double HeightOver(double value, double peak) { return peak == 0 ? 0 : value * 45 / peak; }
+  // 0 at the range's low end, 100 at its high end.
+  static double abscissaIn(ValueRange range, double value) {
+    return (value - range.lo) * 100 / (range.hi - range.lo);
+  }
 
  private:
   double m_periodCount;
