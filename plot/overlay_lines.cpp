@@ -31,27 +31,26 @@ std::vector<platform::OverlayLine> envelopeLines(const DrawnPlot &plot, int devi
   const auto harmonicAt = [&](int column) {
     return (100.0 * column / deviceWidth) * harmonicsAcross / 100;
   };
-  const auto heightAt = [&](double harmonic) {
-    return geometry.spectrumY(Module1::ContinuousEnvelope(a, d, harmonic));
-  };
 
   // Each column is drawn from its least to its greatest value, so that lobes narrower than a
   // pixel fill their columns instead of beating with the pixels, and every null reaches the
-  // axis. Each column ends at the extreme nearer its right end's value, where the next begins.
+  // axis. A column starts at the extreme nearer to where the one before ended: the columns
+  // share their ends, so along a slope each stroke takes up where the last left off.
   platform::OverlayLine envelope{.points = {}, .colour = EnvelopeColour, .clip = LowerHalf};
   envelope.points.reserve(2 * qsizetype{deviceWidth} + 2);
-  envelope.points.emplace_back(0, heightAt(harmonicAt(0)));
+  double last = Module1::ContinuousEnvelope(a, d, harmonicAt(0));
+  envelope.points.emplace_back(0, geometry.spectrumY(last));
   for (int column = 0; column < deviceWidth; ++column) {
-    const double from = harmonicAt(column);
-    const double to = harmonicAt(column + 1);
-    const Module1::EnvelopeRange range = Module1::ContinuousEnvelopeRange(a, d, from, to);
-    const double atEnd = Module1::ContinuousEnvelope(a, d, to);
-    const bool rising = range.high - atEnd <= atEnd - range.low;
+    const Module1::EnvelopeRange range =
+        Module1::ContinuousEnvelopeRange(a, d, harmonicAt(column), harmonicAt(column + 1));
+    const bool upward = last - range.low <= range.high - last;
     const double x = 100.0 * (column + 0.5) / deviceWidth;
-    envelope.points.emplace_back(x, geometry.spectrumY(rising ? range.low : range.high));
-    envelope.points.emplace_back(x, geometry.spectrumY(rising ? range.high : range.low));
+    envelope.points.emplace_back(x, geometry.spectrumY(upward ? range.low : range.high));
+    last = upward ? range.high : range.low;
+    envelope.points.emplace_back(x, geometry.spectrumY(last));
   }
-  envelope.points.emplace_back(100, heightAt(harmonicAt(deviceWidth)));
+  envelope.points.emplace_back(
+      100, geometry.spectrumY(Module1::ContinuousEnvelope(a, d, harmonicAt(deviceWidth))));
 
   // The nulls lie evenly at harmonic positions n / D. Closer than the least spacing none is
   // marked: one in so many would read as nulls that far apart, and the envelope itself then

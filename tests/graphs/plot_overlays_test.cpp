@@ -248,8 +248,9 @@ QImage envelopeWithoutMarks(const plot::DrawnPlot &plot) {
 constexpr plot::SpectrumScale bothScales[] = {plot::SpectrumScale::Linear,
                                               plot::SpectrumScale::Decibels};
 
+// The columns' own extremes are checked below, for nulls denser than the pixels too.
 TEST_F(OverlayTest, TheEnvelopeReachesTheAxisAtEveryNull) {
-  for (const PulseParameters &p : {SquareWave, NarrowPulses, ManyNulls}) {
+  for (const PulseParameters &p : {SquareWave, NarrowPulses}) {
     drawWithOverlaysSource(p);
     for (const plot::SpectrumScale scale : bothScales) {
       SCOPED_TRACE(testing::Message() << "dB " << (scale == plot::SpectrumScale::Decibels)
