@@ -14,9 +14,10 @@ namespace plot {
 // it.
 enum class SpectrumScale { Linear, Decibels };
 
-// The parts of Picture1's user scale that the overlays keep to: the whole plot, and the lower half
-// that holds the spectrum, below the time axis.
+// The parts of Picture1's user scale that the overlays keep to: the whole plot, the upper half
+// that holds s(t), above the time axis, and the lower half that holds the spectrum, below it.
 inline const QRectF WholePlot(0, 0, 100, 100);
+inline const QRectF UpperHalf(0, 50, 100, 50);
 inline const QRectF LowerHalf(0, 0, 100, 50);
 
 // The values shown along a horizontal axis, from its left edge (lo) to its right edge (hi).
