@@ -3,7 +3,8 @@
 #pragma once
 
 // What "Salva immagine..." offers and what it makes of the user's choice: PNG holds the pixels
-// of the plot area as shown, SVG and PDF its lines as vectors with the caption.
+// of the plot area as shown (with the axes, and the caption below them), SVG and PDF its lines
+// as vectors with the caption.
 
 #include <QImage>
 #include <QString>

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QWidget>
+#include <optional>
 
 #include "exports/csv_export.h"
 #include "exports/export_names.h"
@@ -54,6 +55,12 @@ void exportCsv(const plot::DrawnPlot &plot, QWidget *parent, const SaveFileChoos
   platform::writeFile(choice.path, content(plot, csvLayoutOf(choice.selectedFilter)), owner.data());
 }
 
+// The drawing's lines as vectors, with what is shown with them.
+plot::VectorPlot vectorPlotOf(const ShownPlot &plot, const plot::LineRecorder &lines) {
+  return {lines, plot.background, plot::plotCaption(plot.plot), plot.overlays,
+          plot.axes ? std::optional(plot.plot.geometry()) : std::nullopt};
+}
+
 }  // namespace
 
 void copyPlotImage(const QImage &shown) { QApplication::clipboard()->setImage(shown); }
@@ -71,8 +78,7 @@ void savePlotImage(const ShownPlot &plot, const QImage &shown, QWidget *parent,
     return;
   }
   const plot::LineRecorder lines = plot::recordedPlot(plot.plot, plot.foreground);
-  const plot::VectorPlot vectors{lines, plot.background, plot::plotCaption(plot.plot),
-                                 plot.overlays};
+  const plot::VectorPlot vectors = vectorPlotOf(plot, lines);
   if (file.format == ExportFile::SvgImage) {
     saveSvg(file.path, vectors, plot.area, owner.data());
   } else {
@@ -93,7 +99,7 @@ void exportSamplesCsv(const plot::DrawnPlot &plot, QWidget *parent, const SaveFi
 
 void printPlotPage(const ShownPlot &plot, QWidget *parent) {
   const plot::LineRecorder lines = plot::recordedPlot(plot.plot, plot.foreground);
-  printPlot({lines, plot.background, plot::plotCaption(plot.plot), plot.overlays},
+  printPlot(vectorPlotOf(plot, lines),
             exportFilePath(ExportFile::PdfDocument, parametersOf(plot.plot)), parent);
 }
 

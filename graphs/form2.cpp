@@ -2,6 +2,8 @@
 // Copyright the Spettro developers
 #include "graphs/form2.h"
 
+#include <QPainter>
+#include <QPen>
 #include <QPointer>
 #include <QShowEvent>
 #include <utility>
@@ -19,6 +21,7 @@
 #include "platform/picturebox.h"
 #include "platform/program_icon.h"
 #include "platform/window_placement.h"
+#include "plot/axes_painting.h"
 #include "plot/plot_geometry.h"
 
 namespace {
@@ -85,6 +88,7 @@ void Form2::setDrawnPlot(plot::DrawnPlot plot) {
     m_picture1->setDrawing(graphs::redrawnPlot(*m_picture1, plot));
   }
   m_drawnPlot = plot;
+  layAxes();
   m_overlays->setDrawnPlot(plot);
   m_keyboard->setDrawnPlot(std::move(plot));
 }
@@ -99,6 +103,24 @@ void Form2::setHorizontalZoom(plot::HorizontalZoom zoom) {
   m_zoom = zoom;
   if (m_drawnPlot) setDrawnPlot(*m_drawnPlot);
   emit horizontalZoomChanged();
+}
+
+void Form2::setAxesShown(bool shown) {
+  m_axesShown = shown;
+  layAxes();
+}
+
+void Form2::layAxes() {
+  if (!m_axesShown || !m_drawnPlot || !m_drawnPlot->analysis) {
+    m_picture1->setUnderlay({});
+    return;
+  }
+  m_picture1->setUnderlay([geometry = m_drawnPlot->geometry()](QPainter &painter,
+                                                               const platform::ScaleMapping &scale,
+                                                               const QRectF &area) {
+    // The grid in the drawing's own 1-pixel pen.
+    plot::paintAxes(painter, geometry, scale, area, QPen(Qt::black, 1));
+  });
 }
 
 void Form2::setSaveFileChooser(exports::SaveFileChooser chooser) {

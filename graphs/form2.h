@@ -51,6 +51,11 @@ class Form2 final : public QWidget {
   void setHorizontalZoom(plot::HorizontalZoom zoom);
   const plot::HorizontalZoom &horizontalZoom() const { return m_zoom; }
 
+  // Whether the graduated axes lie under the drawing: off at creation, and kept for the life
+  // of the window, so that later drawings are graduated too.
+  void setAxesShown(bool shown);
+  bool axesShown() const { return m_axesShown; }
+
   platform::PictureBox &Picture1() const { return *m_picture1; }
   platform::PictureBox &Picture2() const { return *m_picture2; }
   platform::OptionButton &Option1() const { return *m_option1; }
@@ -74,6 +79,8 @@ class Form2 final : public QWidget {
 
   void showEvent(QShowEvent *event) override;
   void Picture1_MouseMove(float x, float y);
+  // Lays the axes of the drawing shown under it, or none.
+  void layAxes();
 
   platform::PictureBox *m_picture1 = nullptr;
   platform::PictureBox *m_picture2 = nullptr;
@@ -85,5 +92,6 @@ class Form2 final : public QWidget {
   std::optional<plot::DrawnPlot> m_drawnPlot;
   plot::SpectrumScale m_spectrumScale = plot::SpectrumScale::Linear;
   plot::HorizontalZoom m_zoom;
+  bool m_axesShown = false;
   exports::SaveFileChooser m_saveFileChooser = exports::askInFileDialog;
 };

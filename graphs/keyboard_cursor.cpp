@@ -61,6 +61,10 @@ void KeyboardCursor::moveTo(int64_t place) {
   current() = static_cast<int32_t>(std::clamp<int64_t>(place, first(), last()));
 }
 
+double KeyboardCursor::valueAt(int32_t point) const {
+  return m_plot.analysis->Result.Samples.elements()[static_cast<std::size_t>(sampleOf(point))];
+}
+
 int32_t KeyboardCursor::sampleOf(int32_t point) const {
   // The last point closes the last period drawn.
   return point == m_lastPoint ? m_plot.analysis->Result.Parameters.SampleCount
@@ -70,23 +74,21 @@ int32_t KeyboardCursor::sampleOf(int32_t point) const {
 // The points before the last repeat their samples every period, so when the next N points hold
 // no edge, none but the last point is one.
 int32_t KeyboardCursor::edgeAfter(int32_t point) const {
-  const std::span<const double> samples = m_plot.analysis->Result.Samples.elements();
   const int64_t end = std::min<int64_t>(
       int64_t{point} + m_plot.analysis->Result.Parameters.SampleCount, m_pointsShown.last);
   for (int64_t next = int64_t{point} + 1; next <= end; ++next) {
     const auto at = static_cast<int32_t>(next);
-    if (samples[sampleOf(at)] != samples[sampleOf(at - 1)]) return at;
+    if (valueAt(at) != valueAt(at - 1)) return at;
   }
   return static_cast<int32_t>(m_pointsShown.last);
 }
 
 int32_t KeyboardCursor::edgeBefore(int32_t point) const {
-  const std::span<const double> samples = m_plot.analysis->Result.Samples.elements();
   const int64_t end = std::max<int64_t>(
       int64_t{point} - m_plot.analysis->Result.Parameters.SampleCount, m_pointsShown.first + 1);
   for (int64_t previous = int64_t{point} - 1; previous >= end; --previous) {
     const auto at = static_cast<int32_t>(previous);
-    if (samples[sampleOf(at)] != samples[sampleOf(at - 1)]) return at;
+    if (valueAt(at) != valueAt(at - 1)) return at;
   }
   return static_cast<int32_t>(m_pointsShown.first);
 }

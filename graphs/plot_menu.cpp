@@ -14,6 +14,7 @@
 #include "harmonics/harmonics_window_action.h"
 #include "help/help_action.h"
 #include "platform/picturebox.h"
+#include "plot/plot_painting.h"
 
 namespace graphs {
 
@@ -47,24 +48,32 @@ QAction *addSeparator(QWidget &window) {
 // What the exports take of the window, copied, as a dialog's event loop may see the window
 // closed. Before the first drawing there is nothing to take, and each does nothing.
 
+// What the copy and the PNG file hold: the plot area as shown and, with the axes, the caption
+// of the parameters below it.
+QImage copiedImage(const Form2 &window) {
+  const QImage shown = window.Picture1().shownImage();
+  return window.axesShown() ? plot::captionedImage(shown, plot::plotCaption(*window.drawnPlot()))
+                            : shown;
+}
+
 exports::ShownPlot shownPlot(const Form2 &window) {
   const platform::PictureBox &picture = window.Picture1();
   return {.plot = *window.drawnPlot(),
           .overlays = picture.overlays(),
           .area = picture.contentsRect().size(),
           .foreground = picture.palette().color(QPalette::WindowText),
-          .background = picture.palette().color(QPalette::Window)};
+          .background = picture.palette().color(QPalette::Window),
+          .axes = window.axesShown()};
 }
 
 void copyPlotImage(Form2 &window) {
-  if (window.drawnPlot()) exports::copyPlotImage(window.Picture1().shownImage());
+  if (window.drawnPlot()) exports::copyPlotImage(copiedImage(window));
 }
 
 // What the user asked to save is what was shown when asked.
 void savePlotImage(Form2 &window) {
   if (!window.drawnPlot()) return;
-  exports::savePlotImage(shownPlot(window), window.Picture1().shownImage(), &window,
-                         window.saveFileChooser());
+  exports::savePlotImage(shownPlot(window), copiedImage(window), &window, window.saveFileChooser());
 }
 
 void exportHarmonicsCsv(Form2 &window) {
@@ -103,6 +112,8 @@ void addPlotMenu(Form2 &window, PlotOverlays &overlays) {
   QObject::connect(decibels, &QAction::toggled, &window, [&window](bool shown) {
     window.setSpectrumScale(shown ? plot::SpectrumScale::Decibels : plot::SpectrumScale::Linear);
   });
+  QAction *axes = addSwitch(window, QStringLiteral("Assi graduati"), Qt::CTRL | Qt::Key_G);
+  QObject::connect(axes, &QAction::toggled, &window, &Form2::setAxesShown);
 
   struct Export {
     const char *text;
@@ -119,7 +130,7 @@ void addPlotMenu(Form2 &window, PlotOverlays &overlays) {
   QAction *wholeView =
       addWindowAction(window, QStringLiteral("Vista intera"), Qt::CTRL | Qt::Key_0);
   makeWholeViewAction(*wholeView, window);
-  QList<QAction *> items{table,     addSeparator(window), envelope, reconstruction, decibels,
+  QList<QAction *> items{table,     addSeparator(window), envelope, reconstruction, decibels, axes,
                          wholeView, addSeparator(window)};
   for (const Export &exported : exports) {
     QAction *action = addWindowAction(window, QString::fromUtf8(exported.text), exported.key);

@@ -81,6 +81,13 @@ void PictureBox::setOverlays(std::vector<OverlayLine> lines) {
   update();
 }
 
+void PictureBox::setUnderlay(UnderlayPainter paint) {
+  m_underlay = std::move(paint);
+  update();
+}
+
+ScaleMapping PictureBox::scaleMapping() { return canvas().scaleMapping(); }
+
 void PictureBox::setScreenMark(std::optional<ScreenMark> mark) {
   m_screenMark = std::move(mark);
   update();
@@ -125,6 +132,7 @@ void PictureBox::paintEvent(QPaintEvent * /*event*/) {
   const QRect area = contentsRect();
   painter.setClipRect(area);
   if (!m_picture.isNull()) painter.drawPixmap(area.topLeft(), m_picture);
+  paintUnderlay(painter, area);
   if (!lines.image().isNull()) painter.drawImage(area.topLeft(), lines.image());
   paintOverlays(painter, area, m_overlays, 0);
   if (m_paintsScreenMark && m_screenMark) {
@@ -141,6 +149,14 @@ void PictureBox::paintEvent(QPaintEvent * /*event*/) {
   }
   painter.setClipping(false);
   drawFrame(&painter);
+}
+
+void PictureBox::paintUnderlay(QPainter &painter, const QRect &area) const {
+  if (!m_underlay) return;
+  painter.save();
+  painter.translate(area.topLeft());
+  m_underlay(painter, m_canvas.scaleMapping(), QRectF(QPointF(0, 0), area.size()));
+  painter.restore();
 }
 
 void PictureBox::paintOverlays(QPainter &painter, const QRect &area,

@@ -19,7 +19,8 @@ ShortestDigits::ShortestDigits(double value) {
   char *const end = m_digits + Capacity;
   char *last = std::to_chars(m_digits, end, value, std::chars_format::scientific).ptr;
   // "inf" and "nan" have no exponent, and are written as they are.
-  const char *exponent = static_cast<const char *>(std::memchr(m_digits, 'e', last - m_digits));
+  const char *exponent = static_cast<const char *>(
+      std::memchr(m_digits, 'e', static_cast<std::size_t>(last - m_digits)));
   if (exponent != nullptr) {
     // "e-05" or "e+05": from_chars takes a minus sign only.
     const char *digits = exponent[1] == '+' ? exponent + 2 : exponent + 1;

@@ -163,9 +163,32 @@ class PlotGeometry {
   // shown.
   IndexRange spectrumPlacesShown(int32_t harmonics) const;
 
+  // What the graduated axes read. The times across the upper half, in seconds from the start of
+  // the first period drawn: PeriodCount periods of 1 / FrequencyHz, or the periods shown.
+  ValueRange timeRangeSeconds() const {
+    const ValueRange periods = periodsShown();
+    return {m_zoom.periods ? periods.lo / m_frequencyHz : 0, periods.hi / m_frequencyHz};
+  }
+  // The frequencies across the lower half, in hertz: harmonic HarmonicCount on the right edge,
+  // or the harmonics shown.
+  ValueRange frequencyRangeHz() const {
+    const ValueRange harmonics = harmonicsShown();
+    return {m_zoom.harmonics ? harmonics.lo * m_frequencyHz : 0, harmonics.hi * m_frequencyHz};
+  }
+  // Where a time or a frequency of the range shown stands across its half.
+  double timeX(double seconds) const { return abscissaIn(timeRangeSeconds(), seconds); }
+  double frequencyX(double hertz) const { return abscissaIn(frequencyRangeHz(), hertz); }
+  // The peaks that the heights are scaled by: the vertical axes graduate 0 to each.
+  double signalPeak() const { return m_signalPeak; }
+  double spectrumPeak() const { return m_spectrumPeak; }
+
   // value × 45 / peak. Over a zero peak every height is 0: the graph then lies on its axis
   // instead of at 0 / 0.
   static double HeightOver(double value, double peak) { return peak == 0 ? 0 : value * 45 / peak; }
+  // 0 at the range's low end, 100 at its high end.
+  static double abscissaIn(ValueRange range, double value) {
+    return (value - range.lo) * 100 / (range.hi - range.lo);
+  }
 
  private:
   double m_periodCount;

@@ -119,10 +119,12 @@ TEST_F(Form2ZoomTest, OnHarmonics10To20TheCursorAndTheReadOutReadEachLineExactly
   EXPECT_EQ(picture().toolTip(), readout::spectrumText(2000, result.Spectrum(20)));
 }
 
+// With the overlays and the axes on, which follow the zoom and come back with the whole.
 TEST_F(Form2ZoomTest, VistaInteraGivesBackTheDesignPixelsAndIsEnabledOnlyWhileZoomed) {
   draw(NarrowPulses);
   QTest::keyClick(&form(), Qt::Key_E, Qt::ControlModifier);
   QTest::keyClick(&form(), Qt::Key_R, Qt::ControlModifier);
+  QTest::keyClick(&form(), Qt::Key_G, Qt::ControlModifier);
   const QImage whole = grab();
   EXPECT_FALSE(wholeView().isEnabled());
 

@@ -11,6 +11,7 @@
 
 #include "case_name.h"
 #include "committed_plot.h"
+#include "plot/axes_layout.h"
 #include "plot/line_recorder.h"
 #include "plot/plot_steps.h"
 
@@ -203,6 +204,32 @@ TEST_F(HorizontalZoomTest, TheZoomedMappingAndItsInverseAgree) {
   EXPECT_DOUBLE_EQ(geometry.periodAt(50), 3.5);
   // 3.5 periods of 10 µs.
   EXPECT_DOUBLE_EQ(geometry.timeAt(50), 35);
+}
+
+// The graduated axes number the part shown, each tick where the zoomed mapping puts its value:
+// 32.5 to 37.5 µs, 1 to 2 MHz.
+TEST_F(HorizontalZoomTest, TheAxesGraduateThePartShown) {
+  const plot::PlotGeometry geometry =
+      zoomed(m_narrow, {.periods = ValueRange{3.25, 3.75}, .harmonics = ValueRange{10, 20}})
+          .geometry();
+  EXPECT_DOUBLE_EQ(geometry.timeRangeSeconds().lo, 32.5e-6);
+  EXPECT_DOUBLE_EQ(geometry.timeRangeSeconds().hi, 37.5e-6);
+  EXPECT_DOUBLE_EQ(geometry.frequencyRangeHz().lo, 1e6);
+  EXPECT_DOUBLE_EQ(geometry.frequencyRangeHz().hi, 2e6);
+  const auto scales = plot::graduations(geometry);
+  const plot::ScaleGraduation &time = scales[static_cast<std::size_t>(plot::AxisScale::Time)];
+  const plot::ScaleGraduation &frequency =
+      scales[static_cast<std::size_t>(plot::AxisScale::Frequency)];
+  ASSERT_GE(time.ticks.size(), 4u);
+  ASSERT_GE(frequency.ticks.size(), 4u);
+  for (const plot::AxisTick &tick : time.ticks) {
+    const double periods = geometry.periodAt(tick.at);
+    EXPECT_NEAR(periods * 10, tick.number.toDouble(), 1e-9) << tick.number.toStdString();
+  }
+  for (const plot::AxisTick &tick : frequency.ticks) {
+    const double harmonic = geometry.harmonicAt(tick.at);
+    EXPECT_NEAR(harmonic / 10, tick.number.toDouble(), 1e-9) << tick.number.toStdString();
+  }
 }
 
 // Only the lines within the part shown are handed to the surface, each where the zoom puts it:

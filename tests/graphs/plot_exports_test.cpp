@@ -212,6 +212,48 @@ TEST_F(PlotExportsTest, SvgAndPdfHoldTheDrawingsLinesAndTheCaption) {
   EXPECT_EQ(pdfPages(path("plot.pdf")).count, 1);
 }
 
+// Texts that the axes of the square wave show on any device: the titles and a number of each
+// scale.
+const QStringList squareWaveAxisTexts{QStringLiteral("t [\u00B5s]"), QStringLiteral("s(t) [V]"),
+                                      QStringLiteral("f [MHz]"),     QStringLiteral("|S(f)| [V]"),
+                                      QStringLiteral("40"),          QStringLiteral("8"),
+                                      QStringLiteral("0.4"),         QStringLiteral("3")};
+
+// With the axes shown, the copies carry them, and the pixels also the caption below the plot.
+TEST_F(PlotExportsTest, WithTheAxesEveryCopyCarriesThemAndThePixelsTheCaption) {
+  actionOf(form(), QStringLiteral("Assi graduati"))->setChecked(true);
+  const QImage shown = plotArea();
+
+  saveAs("Salva immagine...", "axes.png");
+  const QImage saved = QImage(path("axes.png")).convertToFormat(shown.format());
+  ASSERT_EQ(saved.width(), shown.width());
+  ASSERT_GT(saved.height(), shown.height());
+  EXPECT_TRUE(sameImages(saved.copy(QRect(QPoint(0, 0), shown.size())), shown));
+  // The caption's letters in the row below, on white.
+  const QImage row = saved.copy(0, shown.height(), saved.width(), saved.height() - shown.height());
+  int ink = 0;
+  for (int y = 0; y < row.height(); ++y) {
+    for (int x = 0; x < row.width(); ++x) ink += row.pixelColor(x, y) != Qt::white;
+  }
+  EXPECT_GT(ink, 500);
+  EXPECT_EQ(row.pixelColor(0, 0), Qt::white);
+  EXPECT_EQ(row.pixelColor(row.width() - 1, row.height() - 1), Qt::white);
+  QTest::keyClick(&form(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_TRUE(
+      sameImages(QApplication::clipboard()->image().convertToFormat(saved.format()), saved));
+
+  saveAs("Salva immagine...", "axes.svg");
+  const QStringList svgTexts = readSvg(path("axes.svg")).texts;
+  EXPECT_EQ(svgTexts.count(squareWaveCaption), 1);
+  saveAs("Salva immagine...", "axes.pdf");
+  const QString pdf = pdfText(path("axes.pdf"));
+  EXPECT_TRUE(pdf.contains(squareWaveCaption));
+  for (const QString &text : squareWaveAxisTexts) {
+    EXPECT_EQ(svgTexts.count(text), 1) << text.toStdString();
+    EXPECT_TRUE(pdf.contains(text)) << text.toStdString();
+  }
+}
+
 // The overlays shown go into the vectors too, each as a polyline of its own colour.
 TEST_F(PlotExportsTest, SvgHoldsTheOverlaysShownAsPolylinesOfTheirColour) {
   const auto polylinesOf = [](const SvgContent &svg, const QString &stroke) {

@@ -18,19 +18,21 @@ const QString tableItem = QStringLiteral("Tabella delle armoniche...");
 const QString envelopeItem = QStringLiteral("Inviluppo teorico");
 const QString reconstructionItem = QStringLiteral("Ricostruzione con M armoniche");
 const QString decibelItem = QStringLiteral("Scala in dB");
+const QString axesItem = QStringLiteral("Assi graduati");
 
 MenuItem command(const char *text, const char *shortcut) {
   return {QString::fromUtf8(text), false, QKeySequence(QString::fromLatin1(shortcut))};
 }
 
 std::vector<MenuItem> plotMenu(bool envelopeChecked, bool reconstructionChecked,
-                               bool decibelsChecked = false) {
+                               bool decibelsChecked = false, bool axesChecked = false) {
   return {{tableItem, false, QKeySequence(QStringLiteral("Ctrl+T"))},
           {{}, true, {}},
           {envelopeItem, false, QKeySequence(QStringLiteral("Ctrl+E")), true, envelopeChecked},
           {reconstructionItem, false, QKeySequence(QStringLiteral("Ctrl+R")), true,
            reconstructionChecked},
           {decibelItem, false, QKeySequence(QStringLiteral("Ctrl+L")), true, decibelsChecked},
+          {axesItem, false, QKeySequence(QStringLiteral("Ctrl+G")), true, axesChecked},
           command("Vista intera", "Ctrl+0"),
           {{}, true, {}},
           command("Copia immagine", "Ctrl+C"),
@@ -83,6 +85,9 @@ TEST_F(PlotMenuTest, ItemsClickedInTheMenuShowCheckedTheNextTime) {
   rightPressMenu(form().Picture1(), middle(), [](QMenu &menu) { clickItem(menu, decibelItem); });
   EXPECT_EQ(rightPressMenu(form().Picture1(), middle()), plotMenu(false, true, true));
   EXPECT_EQ(form().spectrumScale(), plot::SpectrumScale::Decibels);
+  rightPressMenu(form().Picture1(), middle(), [](QMenu &menu) { clickItem(menu, axesItem); });
+  EXPECT_EQ(rightPressMenu(form().Picture1(), middle()), plotMenu(false, true, true, true));
+  EXPECT_TRUE(form().axesShown());
 }
 
 // The pointer comes to the point first, as the user's does: that move alone reads out.
@@ -116,6 +121,11 @@ TEST_F(PlotMenuTest, ShortcutsWorkWithTheMenuClosed) {
   EXPECT_EQ(form().spectrumScale(), plot::SpectrumScale::Decibels);
   QTest::keyClick(&form(), Qt::Key_L, Qt::ControlModifier);
   EXPECT_EQ(form().spectrumScale(), plot::SpectrumScale::Linear);
+  QTest::keyClick(&form(), Qt::Key_G, Qt::ControlModifier);
+  EXPECT_TRUE(actionOf(form(), axesItem)->isChecked());
+  EXPECT_TRUE(form().axesShown());
+  QTest::keyClick(&form(), Qt::Key_G, Qt::ControlModifier);
+  EXPECT_FALSE(form().axesShown());
 
   EXPECT_EQ(harmonicsWindow(), nullptr);
   QTest::keyClick(&form(), Qt::Key_T, Qt::ControlModifier);
@@ -133,11 +143,13 @@ TEST_F(PlotMenuTest, ANewGraphWindowStartsWithEverySwitchUnchecked) {
   actionOf(form(), envelopeItem)->setChecked(true);
   actionOf(form(), reconstructionItem)->setChecked(true);
   actionOf(form(), decibelItem)->setChecked(true);
+  actionOf(form(), axesItem)->setChecked(true);
   closeGraphWindow();
   runGraphsCommand(SquareWave);
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
   EXPECT_EQ(rightPressMenu(form().Picture1(), middle()), plotMenu(false, false));
   EXPECT_EQ(form().spectrumScale(), plot::SpectrumScale::Linear);
+  EXPECT_FALSE(form().axesShown());
 }
 
 }  // namespace
