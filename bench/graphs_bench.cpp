@@ -75,9 +75,9 @@ void SwitchDecibelView(benchmark::State &state, Preset preset) {
 }
 
 // Each iteration is one notch of the Ctrl+wheel over the graph, in and out in turn between
-// three and four notches closer than the whole, with the drawing and the overlays, when shown,
-// made again and painted.
-void ZoomStep(benchmark::State &state, Preset preset, float y, bool overlays) {
+// `closer` and one more notches closer than the whole, with the drawing and the overlays, when
+// shown, made again and painted.
+void ZoomStep(benchmark::State &state, Preset preset, float y, bool overlays, int closer) {
   DrawPreset(preset);
   Form2 &form = Form2::reference();
   platform::PictureBox &picture = form.Picture1();
@@ -95,7 +95,7 @@ void ZoomStep(benchmark::State &state, Preset preset, float y, bool overlays) {
                       Qt::ControlModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(&picture, &event);
   };
-  turn(3 * 120);
+  turn(closer * 120);
   picture.grab();
   bool in = false;
   for (auto _ : state) {
@@ -133,17 +133,20 @@ BENCHMARK_CAPTURE(RepaintPlotArea, NarrowPulsesWithAxes, kNarrowPulses, true)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(SwitchDecibelView, SquareWave, kSquareWave)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SwitchDecibelView, NarrowPulses, kNarrowPulses)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ZoomStep, SquareWaveSignal, kSquareWave, 75.0f, false)
+BENCHMARK_CAPTURE(ZoomStep, SquareWaveSignal, kSquareWave, 75.0f, false, 3)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ZoomStep, SquareWaveSpectrum, kSquareWave, 25.0f, false)
+BENCHMARK_CAPTURE(ZoomStep, SquareWaveSpectrum, kSquareWave, 25.0f, false, 3)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ZoomStep, NarrowPulsesSignal, kNarrowPulses, 75.0f, false)
+BENCHMARK_CAPTURE(ZoomStep, NarrowPulsesSignal, kNarrowPulses, 75.0f, false, 3)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ZoomStep, NarrowPulsesSpectrum, kNarrowPulses, 25.0f, false)
+BENCHMARK_CAPTURE(ZoomStep, NarrowPulsesSpectrum, kNarrowPulses, 25.0f, false, 3)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ZoomStep, NarrowPulsesSignalWithOverlays, kNarrowPulses, 75.0f, true)
+BENCHMARK_CAPTURE(ZoomStep, NarrowPulsesSignalWithOverlays, kNarrowPulses, 75.0f, true, 3)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ZoomStep, NarrowPulsesSpectrumWithOverlays, kNarrowPulses, 25.0f, true)
+BENCHMARK_CAPTURE(ZoomStep, NarrowPulsesSpectrumWithOverlays, kNarrowPulses, 25.0f, true, 3)
+    ->Unit(benchmark::kMillisecond);
+// Some twenty samples across: the rebuilt signal on that stretch alone.
+BENCHMARK_CAPTURE(ZoomStep, NarrowPulsesSignalDeepWithOverlays, kNarrowPulses, 75.0f, true, 38)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ReadOutMove, Signal, 70.0f)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ReadOutMove, Spectrum, 20.0f)->Unit(benchmark::kMicrosecond);
