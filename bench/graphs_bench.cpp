@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright the Spettro developers
 // The graph window under the load of the presets: a whole plot, analysis and drawing painted
-// into the picture box's image, the dB view switched on or off, and single moves of the cursor
-// read-out.
+// into the picture box's image, the dB view switched on or off, the drawing made again after a
+// resize of the plot fitted to the window, and single moves of the cursor read-out.
 
 #include <benchmark/benchmark.h>
+
+#include <QSize>
 
 #include "commands/command_job.h"
 #include "graphs/form2.h"
@@ -56,6 +58,27 @@ void SwitchDecibelView(benchmark::State &state, Preset preset) {
   form.setSpectrumScale(plot::SpectrumScale::Linear);
 }
 
+// Each iteration is one resize of the window, between the size given and one a little larger, and
+// the drawing made for it, painted, as the end of a burst of resizes makes it.
+void ResizeRedraw(benchmark::State &state, Preset preset, QSize window) {
+  DrawPreset(preset);
+  Form2 &form = Form2::reference();
+  const QSize designSize = form.size();
+  form.setPlotFitsWindow(true);
+  bool larger = false;
+  for (auto _ : state) {
+    larger = !larger;
+    form.resize(larger ? window + QSize(16, 9) : window);
+    form.finishResizeRedraw();
+    benchmark::DoNotOptimize(form.Picture1().grab());
+  }
+  const QSize pixels = form.Picture1().contentsRect().size() * form.devicePixelRatioF();
+  state.counters["plot width"] = pixels.width();
+  state.counters["plot height"] = pixels.height();
+  form.setPlotFitsWindow(false);
+  form.resize(designSize);
+}
+
 void ReadOutMove(benchmark::State &state, float y) {
   DrawPreset(kSquareWave);
   Form2 &form = Form2::reference();
@@ -73,5 +96,13 @@ BENCHMARK_CAPTURE(PlotGraphs, SquareWave, kSquareWave)->Unit(benchmark::kMillise
 BENCHMARK_CAPTURE(PlotGraphs, NarrowPulses, kNarrowPulses)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SwitchDecibelView, SquareWave, kSquareWave)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SwitchDecibelView, NarrowPulses, kNarrowPulses)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ResizeRedraw, SquareWaveDesign, kSquareWave, QSize(1233, 667))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ResizeRedraw, NarrowPulsesDesign, kNarrowPulses, QSize(1233, 667))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ResizeRedraw, SquareWave1920x1080, kSquareWave, QSize(1920, 1080))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ResizeRedraw, NarrowPulses1920x1080, kNarrowPulses, QSize(1920, 1080))
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ReadOutMove, Signal, 70.0f)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ReadOutMove, Spectrum, 20.0f)->Unit(benchmark::kMicrosecond);

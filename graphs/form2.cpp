@@ -12,6 +12,7 @@
 #include "graphs/plot_overlays.h"
 #include "graphs/plot_redraw.h"
 #include "graphs/readout.h"
+#include "graphs/window_fit.h"
 #include "platform/geometry.h"
 #include "platform/optionbutton.h"
 #include "platform/picturebox.h"
@@ -56,6 +57,7 @@ Form2::Form2() {
   m_overlays = std::make_unique<graphs::PlotOverlays>(*m_picture1);
   m_keyboard =
       std::make_unique<graphs::PlotKeyboard>(*m_picture1, *m_option1, *m_option3, *m_overlays);
+  m_fit = std::make_unique<graphs::WindowFit>(*this, [this] { fitDrawingToArea(); });
   graphs::addPlotMenu(*this, *m_overlays);
 }
 
@@ -63,8 +65,11 @@ void Form2::showDrawing(platform::LineCanvas &&drawing, plot::DrawnPlot plot) {
   show();
   // A window already open comes forward, as the user asked to see it.
   activateWindow();
+  m_drawingArea = drawing.area();
   m_picture1->setDrawing(std::move(drawing));
   setDrawnPlot(std::move(plot));
+  // The window may have been resized while a long drawing was made.
+  fitDrawingToArea();
   emit drawingShown(m_drawnPlot->analysis);
 }
 
@@ -73,7 +78,7 @@ Form2::~Form2() = default;
 void Form2::setDrawnPlot(plot::DrawnPlot plot) {
   if (plot.analysis && plot.Scale != m_spectrumScale) {
     plot.Scale = m_spectrumScale;
-    m_picture1->setDrawing(graphs::redrawnPlot(*m_picture1, plot));
+    redraw(plot);
   }
   m_drawnPlot = plot;
   m_overlays->setDrawnPlot(plot);
@@ -83,6 +88,24 @@ void Form2::setDrawnPlot(plot::DrawnPlot plot) {
 void Form2::setSpectrumScale(plot::SpectrumScale scale) {
   m_spectrumScale = scale;
   if (m_drawnPlot) setDrawnPlot(*m_drawnPlot);
+}
+
+void Form2::setPlotFitsWindow(bool fits) { m_fit->setFitted(fits); }
+
+bool Form2::plotFitsWindow() const { return m_fit->fitted(); }
+
+void Form2::finishResizeRedraw() { m_fit->finishRedraw(); }
+
+void Form2::redraw(const plot::DrawnPlot &plot) {
+  m_drawingArea = m_picture1->contentsRect().size();
+  m_picture1->setDrawing(graphs::redrawnPlot(*m_picture1, plot));
+}
+
+void Form2::fitDrawingToArea() {
+  if (!m_drawnPlot || !m_drawnPlot->analysis) return;
+  if (m_drawingArea == m_picture1->contentsRect().size()) return;
+  redraw(*m_drawnPlot);
+  m_overlays->areaResized();
 }
 
 void Form2::setSaveFileChooser(exports::SaveFileChooser chooser) {

@@ -18,6 +18,7 @@ class PictureBox;
 namespace graphs {
 class PlotKeyboard;
 class PlotOverlays;
+class WindowFit;
 }  // namespace graphs
 
 // The graph window: s(t) above and the line spectrum |S(f)| below in the plot area Picture1,
@@ -44,6 +45,13 @@ class Form2 final : public QWidget {
   // and every later one are drawn again at it when made at the other.
   void setSpectrumScale(plot::SpectrumScale scale);
   plot::SpectrumScale spectrumScale() const { return m_spectrumScale; }
+  // Whether Picture1 fills the window and follows its size, with its drawing, overlays and
+  // read-out (graphs::WindowFit); off, as made, it keeps its design place and size.
+  void setPlotFitsWindow(bool fits);
+  bool plotFitsWindow() const;
+  // Makes now the drawing for Picture1's new size that the window, still being resized, would
+  // make once the resizing stops: for what must show the drawing at once.
+  void finishResizeRedraw();
 
   platform::PictureBox &Picture1() const { return *m_picture1; }
   platform::PictureBox &Picture2() const { return *m_picture2; }
@@ -67,6 +75,10 @@ class Form2 final : public QWidget {
 
   void showEvent(QShowEvent *event) override;
   void Picture1_MouseMove(float x, float y);
+  // Picture1's drawing made again from plot for the picture's size.
+  void redraw(const plot::DrawnPlot &plot);
+  // The same when the drawing shown was made for another size.
+  void fitDrawingToArea();
 
   platform::PictureBox *m_picture1 = nullptr;
   platform::PictureBox *m_picture2 = nullptr;
@@ -74,7 +86,9 @@ class Form2 final : public QWidget {
   platform::OptionButton *m_option3 = nullptr;
   std::unique_ptr<graphs::PlotOverlays> m_overlays;
   std::unique_ptr<graphs::PlotKeyboard> m_keyboard;  // goes before the overlays it marks
+  std::unique_ptr<graphs::WindowFit> m_fit;
   std::optional<plot::DrawnPlot> m_drawnPlot;
+  QSize m_drawingArea;  // Picture1's area that the drawing shown was made for
   plot::SpectrumScale m_spectrumScale = plot::SpectrumScale::Linear;
   exports::SaveFileChooser m_saveFileChooser = exports::askInFileDialog;
 };

@@ -106,6 +106,9 @@ void addPlotMenu(Form2 &window, PlotOverlays &overlays) {
   QObject::connect(decibels, &QAction::toggled, &window, [&window](bool shown) {
     window.setSpectrumScale(shown ? plot::SpectrumScale::Decibels : plot::SpectrumScale::Linear);
   });
+  QAction *fit =
+      addSwitch(window, QStringLiteral("Adatta alla finestra"), Qt::CTRL | Qt::SHIFT | Qt::Key_G);
+  QObject::connect(fit, &QAction::toggled, &window, &Form2::setPlotFitsWindow);
 
   struct Export {
     const char *text;
@@ -119,12 +122,15 @@ void addPlotMenu(Form2 &window, PlotOverlays &overlays) {
       {"Esporta campioni CSV...", Qt::CTRL | Qt::SHIFT | Qt::Key_C, exportSamplesCsv},
       {"Stampa...", Qt::CTRL | Qt::Key_P, printPlotPage},
   };
-  QList<QAction *> items{table,    addSeparator(window), envelope, reconstruction,
-                         decibels, addSeparator(window)};
+  QList<QAction *> items{table, addSeparator(window), envelope, reconstruction, decibels,
+                         fit,   addSeparator(window)};
   for (const Export &exported : exports) {
     QAction *action = addWindowAction(window, QString::fromUtf8(exported.text), exported.key);
-    QObject::connect(action, &QAction::triggered, &window,
-                     [&window, run = exported.run] { run(window); });
+    QObject::connect(action, &QAction::triggered, &window, [&window, run = exported.run] {
+      // What is exported is the drawing for the plot's size.
+      window.finishResizeRedraw();
+      run(window);
+    });
     items.append(action);
   }
   items.append(addSeparator(window));

@@ -30,6 +30,8 @@ class PlotOverlays final {
   void setReconstructionShown(bool shown);
   // A line laid over the others, such as the keyboard cursor's marker; none lays only them.
   void setMarker(std::optional<platform::OverlayLine> marker);
+  // The picture's area has another width: the overlays shown are made again for it.
+  void areaResized() { lay(); }
 
  private:
   // One overlay's lines, and the pixel width they were made for.
