@@ -72,9 +72,27 @@ void ResizeRedraw(benchmark::State &state, Preset preset, QSize window) {
     form.finishResizeRedraw();
     benchmark::DoNotOptimize(form.Picture1().grab());
   }
+  form.resize(window);
   const QSize pixels = form.Picture1().contentsRect().size() * form.devicePixelRatioF();
   state.counters["plot width"] = pixels.width();
   state.counters["plot height"] = pixels.height();
+  form.setPlotFitsWindow(false);
+  form.resize(designSize);
+}
+
+// Each iteration is one resize within a burst, the drawing waiting for its end: what dragging the
+// window's edge costs a frame, the window painted.
+void ResizeInBurst(benchmark::State &state, QSize window) {
+  DrawPreset(kNarrowPulses);
+  Form2 &form = Form2::reference();
+  const QSize designSize = form.size();
+  form.setPlotFitsWindow(true);
+  int step = 0;
+  for (auto _ : state) {
+    step = (step + 1) % 16;
+    form.resize(window + QSize(step, step));
+    benchmark::DoNotOptimize(form.grab());
+  }
   form.setPlotFitsWindow(false);
   form.resize(designSize);
 }
@@ -104,5 +122,7 @@ BENCHMARK_CAPTURE(ResizeRedraw, SquareWave1920x1080, kSquareWave, QSize(1920, 10
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ResizeRedraw, NarrowPulses1920x1080, kNarrowPulses, QSize(1920, 1080))
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ResizeInBurst, Design, QSize(1233, 667))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ResizeInBurst, 1920x1080, QSize(1920, 1080))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ReadOutMove, Signal, 70.0f)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ReadOutMove, Spectrum, 20.0f)->Unit(benchmark::kMicrosecond);
