@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QWidget>
 #include <memory>
 
 #include "commands/command_job.h"
@@ -55,7 +56,9 @@ Module1::SharedAnalysis Committed(Pulses pulses) {
 Form3 &ShowHarmonicsWindow(const Module1::SharedAnalysis &analysis) {
   Form3 &form = platform::RequestedWindows::program().window<Form3>();
   form.showAnalysis(analysis);
-  platform::showInFront(form);
+  // Opened from no window on the screen, it only fits the screen.
+  const QWidget opener;
+  platform::showInFront(form, opener);
   return form;
 }
 

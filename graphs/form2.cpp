@@ -3,6 +3,7 @@
 #include "graphs/form2.h"
 
 #include <QPointer>
+#include <QShowEvent>
 #include <utility>
 
 #include "engine/analysis_state.h"
@@ -17,6 +18,7 @@
 #include "platform/optionbutton.h"
 #include "platform/picturebox.h"
 #include "platform/program_icon.h"
+#include "platform/window_placement.h"
 #include "plot/plot_geometry.h"
 
 namespace {
@@ -42,10 +44,10 @@ Form2::Form2() {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QString::fromUtf8(form2_design::Caption));
   setWindowIcon(platform::programIcon());
-  resize(platform::pixelsFromTwips(form2_design::ClientWidth),
-         platform::pixelsFromTwips(form2_design::ClientHeight));
+  QWidget *design =
+      platform::makeDesignArea(*this, form2_design::ClientWidth, form2_design::ClientHeight);
 
-  platform::makeControls(this, form2_design::Controls);
+  platform::makeControls(design, form2_design::Controls);
   platform::setFocusOrder(this, form2_design::FocusOrder);
   m_picture1 = platform::control<platform::PictureBox>(this, "Picture1");
   m_picture2 = platform::control<platform::PictureBox>(this, "Picture2");
@@ -113,6 +115,7 @@ void Form2::setSaveFileChooser(exports::SaveFileChooser chooser) {
 }
 
 void Form2::showEvent(QShowEvent *event) {
+  if (!event->spontaneous()) platform::fitToScreen(*this);
   QWidget::showEvent(event);
   m_picture1->setFocus();
 }
@@ -129,7 +132,7 @@ void Form2::Picture1_MouseMove(float x, float y) {
   // Before the first analysis there is nothing to read.
   if (!state.Samples.exists()) return;
   // The peak is searched after the abscissa is read and before the ordinate.
-  const auto geometry = [&state, scale = m_spectrumScale] {
+  const auto geometry = [scale = m_spectrumScale] {
     return plot::PlotGeometry(state.PeriodCount, state.FrequencyHz, state.HarmonicCount,
                               state.SignalPeak, state.SpectrumPeak, scale);
   };

@@ -51,8 +51,7 @@ bool PlotKeyboard::eventFilter(QObject *watched, QEvent *event) {
   switch (event->type()) {
     case QEvent::KeyPress: {
       const auto *key = static_cast<QKeyEvent *>(event);
-      // Other modifiers leave the keys to the window's shortcuts.
-      if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || !move(key->key())) break;
+      if (!move(key->key(), key->modifiers() & ~Qt::KeypadModifier)) break;
       m_used = true;
       readOut();
       return true;
@@ -69,8 +68,18 @@ bool PlotKeyboard::eventFilter(QObject *watched, QEvent *event) {
   return QObject::eventFilter(watched, event);
 }
 
-bool PlotKeyboard::move(int key) {
+bool PlotKeyboard::move(int key, Qt::KeyboardModifiers modifiers) {
   if (!m_cursor) return false;
+  // The graph that the options say is read, which the pointer or a click may have chosen.
+  if (m_signalOption.isChecked()) m_cursor->choose(CursorGraph::Signal);
+  if (m_spectrumOption.isChecked()) m_cursor->choose(CursorGraph::Spectrum);
+  if (modifiers == Qt::ControlModifier) {
+    if (key != Qt::Key_Left && key != Qt::Key_Right) return false;
+    m_cursor->leap(key == Qt::Key_Left ? -1 : 1);
+    return true;
+  }
+  // Other modifiers leave the keys to the window's shortcuts.
+  if (modifiers != Qt::NoModifier) return false;
   switch (key) {
     case Qt::Key_Left:
       m_cursor->step(-1);
@@ -83,6 +92,12 @@ bool PlotKeyboard::move(int key) {
       return true;
     case Qt::Key_Down:
       m_cursor->choose(CursorGraph::Spectrum);
+      return true;
+    case Qt::Key_PageUp:
+      m_cursor->toEdge(-1);
+      return true;
+    case Qt::Key_PageDown:
+      m_cursor->toEdge(1);
       return true;
     case Qt::Key_Home:
       m_cursor->toFirst();

@@ -18,14 +18,14 @@ namespace graphs {
 
 namespace {
 
-QAction *addWindowAction(QWidget &window, const QString &text, QKeySequence key) {
+QAction *addWindowAction(QWidget &window, const QString &text, const QKeySequence &key) {
   auto *action = new QAction(text, &window);
   action->setShortcut(key);
   window.addAction(action);
   return action;
 }
 
-QAction *addSwitch(QWidget &window, const QString &text, QKeySequence key) {
+QAction *addSwitch(QWidget &window, const QString &text, const QKeySequence &key) {
   QAction *action = addWindowAction(window, text, key);
   action->setCheckable(true);
   return action;

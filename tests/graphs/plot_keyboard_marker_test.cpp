@@ -56,10 +56,10 @@ TEST_F(PlotKeyboardTest, AMarkerAcrossTheHalfShowsThePlaceWhileThePlotAreaHasThe
   const MarkerPixels fundamental = markerPixels(atFundamental, 10, 50, 0);
   EXPECT_EQ(fundamental.inPlace, fundamental.all);
   // One pixel wide, across the lower half.
-  EXPECT_GE(fundamental.all, picture().contentsRect().height() / 2 - 2);
-  EXPECT_LE(fundamental.all, (picture().contentsRect().height() / 2 + 2) *
-                                 atFundamental.devicePixelRatio() *
-                                 atFundamental.devicePixelRatio());
+  const int halfHeight = picture().contentsRect().height() / 2;
+  EXPECT_GE(fundamental.all, halfHeight - 2);
+  EXPECT_LE(fundamental.all,
+            (halfHeight + 2) * atFundamental.devicePixelRatio() * atFundamental.devicePixelRatio());
 
   press("U");
   const QImage atFirstPoint = grab();
@@ -103,10 +103,13 @@ TEST_F(PlotKeyboardTest, ANewDrawingStartsTheCursorAnewOnIt) {
 
   draw(with(SquareWave, [](auto &p) { p.harmonicCount = 20; }));
   EXPECT_EQ(pixelsOfColour(grab(), CursorMarkerColour), 0);
-  // Back on the trace, at its first point.
+  // On the spectrum, which the options still select, from its d.c. bar; the trace from its first
+  // point.
   press("R");
-  EXPECT_EQ(picture().toolTip(), utf8("t= 0.00usec ; s(t) = 1.00E+01V"));
-  EXPECT_EQ(selected(), Half::Signal);
+  EXPECT_EQ(picture().toolTip(), utf8("f= 100.00kHz ; |S(f)| = 6.37E+00V"));
+  EXPECT_EQ(selected(), Half::Spectrum);
+  press("UR");
+  EXPECT_EQ(picture().toolTip(), utf8("t= 0.001usec ; s(t) = 1.00E+01V"));
   press("DE");
   EXPECT_EQ(picture().toolTip(), utf8("f= 2000.00kHz ; |S(f)| = 2.00E-03V"));
 }

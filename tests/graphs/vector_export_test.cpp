@@ -127,7 +127,7 @@ TEST_F(SquareWavePlot, RecordsEveryLineTheGraphWindowDraws) {
   runGraphsCommand(SquareWave);
   EXPECT_EQ(m_recorder.segmentCount(), drawn);
   // Each harmonic draws its line and the three lines of the d.c. bar again.
-  EXPECT_EQ(drawn, Module1::plot_steps::FrameLineCount + 10 * 10000 + 4 * 10);
+  EXPECT_EQ(drawn, Module1::plot_steps::FrameLineCount + int64_t{10} * 10000 + int64_t{4} * 10);
 
   // The trace is one run of a period or more, and each spectrum line one of its own.
   int64_t redPolylines = 0;

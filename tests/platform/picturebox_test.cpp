@@ -47,6 +47,7 @@ class PictureBoxTest : public testing::Test {
   std::vector<QString> coloursAt(const std::vector<QPointF> &points) {
     const QImage image = grabbed(m_box);
     std::vector<QString> colours;
+    colours.reserve(points.size());
     for (const QPointF &point : points) colours.push_back(colourAt(image, point));
     return colours;
   }
