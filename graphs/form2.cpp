@@ -3,17 +3,18 @@
 #include "graphs/form2.h"
 
 #include <QPointer>
+#include <QScrollArea>
 #include <QShowEvent>
 #include <utility>
 
 #include "engine/analysis_state.h"
 #include "graphs/form2_design.h"
+#include "graphs/plot_fit.h"
 #include "graphs/plot_keyboard.h"
 #include "graphs/plot_menu.h"
 #include "graphs/plot_overlays.h"
 #include "graphs/plot_redraw.h"
 #include "graphs/readout.h"
-#include "graphs/window_fit.h"
 #include "platform/geometry.h"
 #include "platform/optionbutton.h"
 #include "platform/picturebox.h"
@@ -59,7 +60,9 @@ Form2::Form2() {
   m_overlays = std::make_unique<graphs::PlotOverlays>(*m_picture1);
   m_keyboard =
       std::make_unique<graphs::PlotKeyboard>(*m_picture1, *m_option1, *m_option3, *m_overlays);
-  m_fit = std::make_unique<graphs::WindowFit>(*this, [this] { fitDrawingToArea(); });
+  m_fit = std::make_unique<graphs::PlotFit>(
+      *findChild<QScrollArea *>(QString(), Qt::FindDirectChildrenOnly),
+      [this] { fitDrawingToArea(); });
   graphs::addPlotMenu(*this, *m_overlays);
 }
 

@@ -18,7 +18,7 @@ class PictureBox;
 namespace graphs {
 class PlotKeyboard;
 class PlotOverlays;
-class WindowFit;
+class PlotFit;
 }  // namespace graphs
 
 // The graph window: s(t) above and the line spectrum |S(f)| below in the plot area Picture1,
@@ -46,7 +46,7 @@ class Form2 final : public QWidget {
   void setSpectrumScale(plot::SpectrumScale scale);
   plot::SpectrumScale spectrumScale() const { return m_spectrumScale; }
   // Whether Picture1 fills the window and follows its size, with its drawing, overlays and
-  // read-out (graphs::WindowFit); off, as made, it keeps its design place and size.
+  // read-out (graphs::PlotFit); off, as made, it keeps its design place and size.
   void setPlotFitsWindow(bool fits);
   bool plotFitsWindow() const;
   // Makes now the drawing for Picture1's new size that the window, still being resized, would
@@ -86,7 +86,7 @@ class Form2 final : public QWidget {
   platform::OptionButton *m_option3 = nullptr;
   std::unique_ptr<graphs::PlotOverlays> m_overlays;
   std::unique_ptr<graphs::PlotKeyboard> m_keyboard;  // goes before the overlays it marks
-  std::unique_ptr<graphs::WindowFit> m_fit;
+  std::unique_ptr<graphs::PlotFit> m_fit;
   std::optional<plot::DrawnPlot> m_drawnPlot;
   QSize m_drawingArea;  // Picture1's area that the drawing shown was made for
   plot::SpectrumScale m_spectrumScale = plot::SpectrumScale::Linear;

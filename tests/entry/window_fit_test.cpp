@@ -9,6 +9,7 @@
 
 #include "form1_fixture.h"
 #include "geometry_printer.h"
+#include "graphs/plot_fit.h"
 #include "harmonics/form3.h"
 #include "help/help_window.h"
 #include "platform/geometry.h"
@@ -79,6 +80,27 @@ TEST_F(WindowFitTest, NoWindowIsLargerThanTheScreenAndThePlotKeepsItsDesignPixel
   ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
   EXPECT_TRUE(available().contains(help->frameGeometry()))
       << testing::PrintToString(help->frameGeometry());
+}
+
+// "Adatta alla finestra" follows the client area of the window that the screen allows.
+TEST_F(WindowFitTest, APlotFittedToTheWindowFillsItWithoutScrolling) {
+  Form2 &form = graphWindow();
+  QScrollArea &view = designView(form);
+  form.setPlotFitsWindow(true);
+  QTest::qWait(3 * graphs::PlotFit::RedrawDelayMs);
+  EXPECT_FALSE(view.horizontalScrollBar()->isVisible());
+  EXPECT_FALSE(view.verticalScrollBar()->isVisible());
+  // The options keep their design room on the right of the plot, the labels theirs below it.
+  EXPECT_EQ(form.Picture1().size(), form.size() - QSize(232, 58));
+  EXPECT_EQ(form.Picture1().grab().size(), (form.size() - QSize(232, 58)) * 2);
+  QWidget &label2 = *form.findChild<QWidget *>(QStringLiteral("Label2"));
+  EXPECT_FALSE(label2.visibleRegion().isEmpty());
+
+  form.setPlotFitsWindow(false);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form.Picture1().size(), picture1Design);
+  EXPECT_TRUE(view.horizontalScrollBar()->isVisible());
+  EXPECT_TRUE(view.verticalScrollBar()->isVisible());
 }
 
 }  // namespace

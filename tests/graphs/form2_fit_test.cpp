@@ -16,7 +16,7 @@
 #include "committed_plot.h"
 #include "grabbed_pixels.h"
 #include "graph_window.h"
-#include "graphs/window_fit.h"
+#include "graphs/plot_fit.h"
 #include "platform/optionbutton.h"
 #include "plot/plot_steps.h"
 #include "plot_probe.h"
@@ -25,7 +25,7 @@
 
 namespace {
 
-using graphs::WindowFit;
+using graphs::PlotFit;
 
 const QColor red(255, 0, 0);
 const QColor blue(0, 0, 255);
@@ -108,7 +108,7 @@ class Form2Fit : public GraphWindowTest {
     form().resize(size);
     waitForRedraw();
   }
-  void waitForRedraw() { QTest::qWait(3 * WindowFit::RedrawDelayMs); }
+  void waitForRedraw() { QTest::qWait(3 * PlotFit::RedrawDelayMs); }
   QImage shown() { return grabbed(picture()); }
   // What the graphs command draws, from the start, into a picture of the size shown now.
   QImage freshDrawing(const PulseParameters &p) {
@@ -139,7 +139,7 @@ const FitCase fitCases[] = {
     {"Larger", windowForArea({1301, 801}), {1301, 801}},
     {"Smaller", windowForArea({701, 401}), {701, 401}},
     {"Design", {1233, 667}, {997, 605}},
-    {"BelowTheSmallestPlot", {300, 120}, WindowFit::SmallestPlot - QSize(4, 4)},
+    {"BelowTheSmallestPlot", {300, 120}, PlotFit::SmallestPlot - QSize(4, 4)},
 };
 
 class Form2FitLayout : public Form2Fit, public testing::WithParamInterface<FitCase> {};

@@ -9,34 +9,36 @@
 #include <functional>
 #include <vector>
 
+class QScrollArea;
 class QWidget;
 
 namespace graphs {
 
-// The graph window's plot fitted to the window, as its "Adatta alla finestra" asks: while on,
-// Picture1 fills the client area but for the room of the options on its right and of the labels
-// below it, which keep their design distances to the plot's edges (each option level with its
-// graph's axis), and the drawing is made again for the new size once a burst of resizes is
-// over. Off, every control stands at its design place, as the window has no resize handling.
-class WindowFit final : public QObject {
+// The graph window's plot fitted to the window, as its "Adatta alla finestra" asks. While on, the
+// design area follows the window's client area, and in it Picture1 fills what the options on its
+// right and the labels below it leave, as these keep their design distances to the plot's edges
+// (each option level with its graph's axis); the drawing is made again for the new size once a
+// burst of resizes is over. Off, the design area and every control in it are as designed, the
+// window scrolling over the design when smaller.
+class PlotFit final : public QObject {
   Q_OBJECT
 
  public:
   // How long the window keeps its size before the drawing is made for it: longer than the gap
   // between the resizes of an edge being dragged, too short to be felt.
   static constexpr int RedrawDelayMs = 60;
-  // The smallest plot area that fitting gives, a quarter of the design's each way: below it the
-  // options, level with the two axes, would run into each other. A smaller window cuts the plot
-  // off at its edge, as it does the design's.
+  // The smallest plot that fitting gives, a quarter of the design's each way: below it the
+  // options, level with the two axes, would run into each other. A smaller window scrolls over
+  // the design area, as it does over the design's.
   static constexpr QSize SmallestPlot{250, 152};
 
-  // window: the graph window, which owns this; it holds the controls of its design table.
-  // redraw: makes Picture1's drawing again when it was made for another size than the
-  // picture's now.
-  WindowFit(QWidget &window, std::function<void()> redraw);
-  Q_DISABLE_COPY_MOVE(WindowFit)
+  // view: the graph window's view of its design area, which holds the controls of its design
+  // table at their design places now. redraw: makes Picture1's drawing again when it was made for
+  // another size than the picture's now. Both outlive this.
+  PlotFit(QScrollArea &view, std::function<void()> redraw);
+  Q_DISABLE_COPY_MOVE(PlotFit)
 
-  // Places the controls for the window at once, and has the drawing follow.
+  // Places the controls at once, and has the drawing follow.
   void setFitted(bool fitted);
   bool fitted() const { return m_fitted; }
   // Makes now the drawing that a burst of resizes is waiting for, if one is.
@@ -59,11 +61,11 @@ class WindowFit final : public QObject {
     Follows follows;
   };
 
-  // How much wider and taller the plot is than in the design, fitted to the window's size.
-  QSize plotGrowth() const;
   void placeControls();
 
-  QWidget &m_window;
+  QScrollArea &m_view;
+  QWidget &m_area;
+  const QSize m_designArea;
   std::function<void()> m_redraw;
   std::vector<Place> m_places;
   QSize m_designPlot;

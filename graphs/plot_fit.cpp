@@ -1,27 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright the Spettro developers
-#include "graphs/window_fit.h"
+#include "graphs/plot_fit.h"
 
 #include <QEvent>
+#include <QScrollArea>
 #include <QWidget>
-#include <algorithm>
 #include <utility>
 
-#include "graphs/form2_design.h"
 #include "platform/design_table.h"
-#include "platform/geometry.h"
 
 namespace graphs {
 
-namespace {
-
-const QSize designClient(platform::pixelsFromTwips(form2_design::ClientWidth),
-                         platform::pixelsFromTwips(form2_design::ClientHeight));
-
-}  // namespace
-
-WindowFit::WindowFit(QWidget &window, std::function<void()> redraw)
-    : m_window(window), m_redraw(std::move(redraw)) {
+PlotFit::PlotFit(QScrollArea &view, std::function<void()> redraw)
+    : m_view(view),
+      m_area(*view.widget()),
+      m_designArea(m_area.size()),
+      m_redraw(std::move(redraw)) {
   // Picture2 is hidden and only lends its empty picture: it stays where it is.
   const std::pair<const char *, Follows> followers[] = {
       {"Picture1", Follows::Size},          {"Option1", Follows::RightAndMiddle},
@@ -29,46 +23,43 @@ WindowFit::WindowFit(QWidget &window, std::function<void()> redraw)
       {"Label2", Follows::Bottom},
   };
   for (const auto &[name, follows] : followers) {
-    QWidget *control = platform::control(&window, name);
+    QWidget *control = platform::control(&m_area, name);
     m_places.push_back({control, control->geometry(), follows});
   }
   m_designPlot = m_places.front().design.size();
   m_redrawTimer.setSingleShot(true);
   m_redrawTimer.setInterval(RedrawDelayMs);
   connect(&m_redrawTimer, &QTimer::timeout, this, [this] { m_redraw(); });
-  window.installEventFilter(this);
+  m_area.installEventFilter(this);
 }
 
-void WindowFit::setFitted(bool fitted) {
+void PlotFit::setFitted(bool fitted) {
   m_fitted = fitted;
-  m_redrawTimer.stop();
+  m_area.setMinimumSize(fitted ? m_designArea - m_designPlot + SmallestPlot : QSize(0, 0));
+  // Resizable, the view keeps its area the size of its viewport, bounded by the area's minimum.
+  m_view.setWidgetResizable(fitted);
+  if (!fitted) m_area.resize(m_designArea);
   placeControls();
+  m_redrawTimer.stop();
   m_redraw();
 }
 
-void WindowFit::finishRedraw() {
+void PlotFit::finishRedraw() {
   if (!m_redrawTimer.isActive()) return;
   m_redrawTimer.stop();
   m_redraw();
 }
 
-bool WindowFit::eventFilter(QObject *watched, QEvent *event) {
-  if (m_fitted && watched == &m_window && event->type() == QEvent::Resize) {
+bool PlotFit::eventFilter(QObject *watched, QEvent *event) {
+  if (m_fitted && watched == &m_area && event->type() == QEvent::Resize) {
     placeControls();
     m_redrawTimer.start();
   }
   return false;
 }
 
-QSize WindowFit::plotGrowth() const {
-  if (!m_fitted) return {0, 0};
-  const QSize least = SmallestPlot - m_designPlot;
-  const QSize growth = m_window.size() - designClient;
-  return {std::max(growth.width(), least.width()), std::max(growth.height(), least.height())};
-}
-
-void WindowFit::placeControls() {
-  const QSize growth = plotGrowth();
+void PlotFit::placeControls() {
+  const QSize growth = m_fitted ? m_area.size() - m_designArea : QSize(0, 0);
   for (const Place &place : m_places) {
     QRect placed = place.design;
     switch (place.follows) {
