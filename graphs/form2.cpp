@@ -99,6 +99,8 @@ void Form2::setPlotFitsWindow(bool fits) { m_fit->setFitted(fits); }
 
 bool Form2::plotFitsWindow() const { return m_fit->fitted(); }
 
+bool Form2::resizeRedrawPending() const { return m_fit->redrawPending(); }
+
 void Form2::finishResizeRedraw() { m_fit->finishRedraw(); }
 
 void Form2::redraw(const plot::DrawnPlot &plot) {

@@ -49,8 +49,9 @@ class Form2 final : public QWidget {
   // read-out (graphs::PlotFit); off, as made, it keeps its design place and size.
   void setPlotFitsWindow(bool fits);
   bool plotFitsWindow() const;
-  // Makes now the drawing for Picture1's new size that the window, still being resized, would
-  // make once the resizing stops: for what must show the drawing at once.
+  // Whether the drawing for Picture1's new size waits for the resizing of the window to stop.
+  bool resizeRedrawPending() const;
+  // Makes it now: for what must show the drawing at once.
   void finishResizeRedraw();
 
   platform::PictureBox &Picture1() const { return *m_picture1; }

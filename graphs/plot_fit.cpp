@@ -45,7 +45,7 @@ void PlotFit::setFitted(bool fitted) {
 }
 
 void PlotFit::finishRedraw() {
-  if (!m_redrawTimer.isActive()) return;
+  if (!redrawPending()) return;
   m_redrawTimer.stop();
   m_redraw();
 }

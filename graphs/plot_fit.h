@@ -41,6 +41,8 @@ class PlotFit final : public QObject {
   // Places the controls at once, and has the drawing follow.
   void setFitted(bool fitted);
   bool fitted() const { return m_fitted; }
+  // Whether a drawing waits for the end of a burst of resizes.
+  bool redrawPending() const { return m_redrawTimer.isActive(); }
   // Makes now the drawing that a burst of resizes is waiting for, if one is.
   void finishRedraw();
 

@@ -9,7 +9,6 @@
 
 #include "form1_fixture.h"
 #include "geometry_printer.h"
-#include "graphs/plot_fit.h"
 #include "harmonics/form3.h"
 #include "help/help_window.h"
 #include "platform/geometry.h"
@@ -87,9 +86,9 @@ TEST_F(WindowFitTest, APlotFittedToTheWindowFillsItWithoutScrolling) {
   Form2 &form = graphWindow();
   QScrollArea &view = designView(form);
   form.setPlotFitsWindow(true);
-  QTest::qWait(3 * graphs::PlotFit::RedrawDelayMs);
-  EXPECT_FALSE(view.horizontalScrollBar()->isVisible());
-  EXPECT_FALSE(view.verticalScrollBar()->isVisible());
+  EXPECT_TRUE(QTest::qWaitFor([&] {
+    return !view.horizontalScrollBar()->isVisible() && !view.verticalScrollBar()->isVisible();
+  }));
   // The options keep their design room on the right of the plot, the labels theirs below it.
   EXPECT_EQ(form.Picture1().size(), form.size() - QSize(232, 58));
   EXPECT_EQ(form.Picture1().grab().size(), (form.size() - QSize(232, 58)) * 2);
@@ -97,10 +96,10 @@ TEST_F(WindowFitTest, APlotFittedToTheWindowFillsItWithoutScrolling) {
   EXPECT_FALSE(label2.visibleRegion().isEmpty());
 
   form.setPlotFitsWindow(false);
-  QCoreApplication::processEvents();
   EXPECT_EQ(form.Picture1().size(), picture1Design);
-  EXPECT_TRUE(view.horizontalScrollBar()->isVisible());
-  EXPECT_TRUE(view.verticalScrollBar()->isVisible());
+  EXPECT_TRUE(QTest::qWaitFor([&] {
+    return view.horizontalScrollBar()->isVisible() && view.verticalScrollBar()->isVisible();
+  }));
 }
 
 }  // namespace

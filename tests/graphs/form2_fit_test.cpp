@@ -108,7 +108,9 @@ class Form2Fit : public GraphWindowTest {
     form().resize(size);
     waitForRedraw();
   }
-  void waitForRedraw() { QTest::qWait(3 * PlotFit::RedrawDelayMs); }
+  void waitForRedraw() {
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form().resizeRedrawPending(); }));
+  }
   QImage shown() { return grabbed(picture()); }
   // What the graphs command draws, from the start, into a picture of the size shown now.
   QImage freshDrawing(const PulseParameters &p) {
@@ -235,6 +237,7 @@ TEST_F(Form2Fit, ABurstOfResizesRedrawsOnceWhenItStops) {
     QCoreApplication::processEvents();
   }
   EXPECT_EQ(drawings.count(), 0u);
+  EXPECT_TRUE(form().resizeRedrawPending());
   waitForRedraw();
   EXPECT_EQ(drawings.count(), 1u);
   EXPECT_TRUE(showsAFreshDrawing(NarrowPulses));
@@ -243,14 +246,15 @@ TEST_F(Form2Fit, ABurstOfResizesRedrawsOnceWhenItStops) {
 TEST_F(Form2Fit, MaximisingFillsTheScreenAndRestoringGivesTheSizeBack) {
   draw(SquareWave);
   form().setPlotFitsWindow(true);
+  const QSize normal = form().size();
   form().showMaximized();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return form().isMaximized(); }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form().size() != normal; }));
   waitForRedraw();
   EXPECT_EQ(picture().size(), form().size() - QSize(232, 58));
   EXPECT_TRUE(showsAFreshDrawing(SquareWave));
 
   form().showNormal();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !form().isMaximized(); }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form().size() == normal; }));
   waitForRedraw();
   EXPECT_EQ(picture().size(), form().size() - QSize(232, 58));
   EXPECT_TRUE(showsAFreshDrawing(SquareWave));
@@ -272,7 +276,8 @@ TEST_F(Form2Fit, SwitchedOffItGivesBackTheDesignsPlaceAndPixels) {
   }
   // And the window's size no longer moves the plot.
   DrawingsOf drawings(picture());
-  resizeAndSettle({1500, 900});
+  form().resize(1500, 900);
+  QTest::qWait(3 * PlotFit::RedrawDelayMs);
   EXPECT_EQ(picture().geometry(), designPlace);
   EXPECT_EQ(drawings.count(), 0u);
 }
