@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright the Spettro developers
 // The graph window under the load of the presets: a whole plot, analysis and drawing painted
-// into the picture box's image, the dB view switched on or off, the drawing made again after a
-// resize of the plot fitted to the window, and single moves of the cursor read-out.
+// into the picture box's image, with or without the graduated axes, a repaint of the plot area
+// with or without them, the dB view switched on or off, the drawing made again after a resize of
+// the plot fitted to the window, and single moves of the cursor read-out.
 
 #include <benchmark/benchmark.h>
 
@@ -35,13 +36,26 @@ commands::JobInput InputOf(Preset preset) {
 // The graphs command's work, drawn into a graph window on screen.
 void DrawPreset(Preset preset) { Module1::PlotGraphs(InputOf(preset), {}, nullptr); }
 
-void PlotGraphs(benchmark::State &state, Preset preset) {
+void PlotGraphs(benchmark::State &state, Preset preset, bool axes) {
   Form2 &form = Form2::reference();
+  form.setAxesShown(axes);
   for (auto _ : state) {
     DrawPreset(preset);
     // Painting, as a grab does, flushes the queued lines into the box's image.
     benchmark::DoNotOptimize(form.Picture1().grab());
   }
+  form.setAxesShown(false);
+}
+
+// What every paint of the plot area costs once its lines are in the image: the axes are laid
+// out and painted anew each time, under the drawing.
+void RepaintPlotArea(benchmark::State &state, Preset preset, bool axes) {
+  DrawPreset(preset);
+  Form2 &form = Form2::reference();
+  form.setAxesShown(axes);
+  form.Picture1().grab();
+  for (auto _ : state) benchmark::DoNotOptimize(form.Picture1().grab());
+  form.setAxesShown(false);
 }
 
 // Each iteration is one switch, on and off in turn, with the drawing painted.
@@ -110,8 +124,18 @@ void ReadOutMove(benchmark::State &state, float y) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(PlotGraphs, SquareWave, kSquareWave)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(PlotGraphs, NarrowPulses, kNarrowPulses)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PlotGraphs, SquareWave, kSquareWave, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PlotGraphs, NarrowPulses, kNarrowPulses, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PlotGraphs, SquareWaveWithAxes, kSquareWave, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PlotGraphs, NarrowPulsesWithAxes, kNarrowPulses, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RepaintPlotArea, SquareWave, kSquareWave, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(RepaintPlotArea, NarrowPulses, kNarrowPulses, false)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(RepaintPlotArea, SquareWaveWithAxes, kSquareWave, true)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(RepaintPlotArea, NarrowPulsesWithAxes, kNarrowPulses, true)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(SwitchDecibelView, SquareWave, kSquareWave)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SwitchDecibelView, NarrowPulses, kNarrowPulses)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ResizeRedraw, SquareWaveDesign, kSquareWave, QSize(1233, 667))

@@ -32,6 +32,8 @@ struct Pulses {
 
 constexpr Pulses kSquareWave{0.5, 10000, 10};
 constexpr Pulses kNarrowPulses{0.01, 10000, 1000};
+// Nulls every two harmonics, several to a device pixel.
+constexpr Pulses kManyNulls{0.5, 200000, 3000};
 // H = 1,000,000 harmonics over N = 2,000,000 samples, a pulse of 11 of them.
 constexpr Pulses kMillionHarmonics{0.000005, 2'000'000, 1'000'000};
 
@@ -140,6 +142,8 @@ BENCHMARK(HarmonicsWindowRefresh)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OverlayOn, EnvelopeSquareWave, kSquareWave, kEnvelope)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OverlayOn, EnvelopeNarrowPulses, kNarrowPulses, kEnvelope)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OverlayOn, EnvelopeManyNulls, kManyNulls, kEnvelope)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OverlayOn, ReconstructionSquareWave, kSquareWave, kReconstruction)
     ->Unit(benchmark::kMillisecond);

@@ -4,8 +4,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFileInfo>
 #include <QPointer>
 #include <QWidget>
+#include <optional>
 
 #include "exports/csv_export.h"
 #include "exports/export_names.h"
@@ -24,24 +26,39 @@ const Module1::AnalysisParameters &parametersOf(const plot::DrawnPlot &plot) {
 }
 
 // What the user's CSV file is to hold, made only once a file is chosen.
-using CsvContent = QByteArray (*)(const plot::DrawnPlot &plot);
+using CsvContent = QByteArray (*)(const plot::DrawnPlot &plot, CsvLayout layout);
 
-QByteArray harmonicsContent(const plot::DrawnPlot &plot) {
-  return harmonicsCsv(plot, theoryColumnsOf(parametersOf(plot)));
+QByteArray harmonicsContent(const plot::DrawnPlot &plot, CsvLayout layout) {
+  return harmonicsCsv(plot, theoryColumnsOf(parametersOf(plot)), layout);
 }
 
-QByteArray samplesContent(const plot::DrawnPlot &plot) { return samplesCsv(*plot.analysis); }
+QByteArray samplesContent(const plot::DrawnPlot &plot, CsvLayout layout) {
+  return samplesCsv(*plot.analysis, layout);
+}
+
+// Asks where to save, starting where the last file went; the folder chosen is where the next
+// dialogs start.
+SaveChoice chooseFile(const SaveFileChooser &choose, QWidget *parent, const QString &caption,
+                      const QString &startPath, const QString &filters) {
+  SaveChoice choice = choose(parent, caption, startPath, filters);
+  if (!choice.path.isEmpty()) rememberSaveFolder(QFileInfo(choice.path).absolutePath());
+  return choice;
+}
 
 void exportCsv(const plot::DrawnPlot &plot, QWidget *parent, const SaveFileChooser &choose,
                const QString &caption, ExportFile file, CsvContent content) {
   // The dialog's event loop may see the parent closed.
   const QPointer<QWidget> owner(parent);
-  const SaveChoice choice = choose(parent, caption, exportFilePath(file, parametersOf(plot)),
-                                   QStringLiteral("File CSV (*.csv)"));
+  const SaveChoice choice = chooseFile(choose, parent, caption,
+                                       exportFilePath(file, parametersOf(plot)), csvFileFilters());
   if (choice.path.isEmpty()) return;
-  QString path = choice.path;
-  if (!path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive)) path += QLatin1String(".csv");
-  platform::writeFile(path, content(plot), owner.data());
+  platform::writeFile(choice.path, content(plot, csvLayoutOf(choice.selectedFilter)), owner.data());
+}
+
+// The drawing's lines as vectors, with what is shown with them.
+plot::VectorPlot vectorPlotOf(const ShownPlot &plot, const plot::LineRecorder &lines) {
+  return {lines, plot.background, plot::plotCaption(plot.plot), plot.overlays,
+          plot.axes ? std::optional(plot.plot.geometry()) : std::nullopt};
 }
 
 }  // namespace
@@ -52,8 +69,8 @@ void savePlotImage(const ShownPlot &plot, const QImage &shown, QWidget *parent,
                    const SaveFileChooser &choose) {
   const QPointer<QWidget> owner(parent);
   const SaveChoice choice =
-      choose(parent, QStringLiteral("Salva immagine"),
-             exportFilePath(ExportFile::PngImage, parametersOf(plot.plot)), imageFileFilters());
+      chooseFile(choose, parent, QStringLiteral("Salva immagine"),
+                 exportFilePath(ExportFile::PngImage, parametersOf(plot.plot)), imageFileFilters());
   if (choice.path.isEmpty()) return;
   const ChosenImageFile file = chooseImageFile(choice.path, choice.selectedFilter);
   if (file.format == ExportFile::PngImage) {
@@ -61,8 +78,7 @@ void savePlotImage(const ShownPlot &plot, const QImage &shown, QWidget *parent,
     return;
   }
   const plot::LineRecorder lines = plot::recordedPlot(plot.plot, plot.foreground);
-  const plot::VectorPlot vectors{lines, plot.background, plot::plotCaption(plot.plot),
-                                 plot.overlays};
+  const plot::VectorPlot vectors = vectorPlotOf(plot, lines);
   if (file.format == ExportFile::SvgImage) {
     saveSvg(file.path, vectors, plot.area, owner.data());
   } else {
@@ -83,7 +99,8 @@ void exportSamplesCsv(const plot::DrawnPlot &plot, QWidget *parent, const SaveFi
 
 void printPlotPage(const ShownPlot &plot, QWidget *parent) {
   const plot::LineRecorder lines = plot::recordedPlot(plot.plot, plot.foreground);
-  printPlot({lines, plot.background, plot::plotCaption(plot.plot), plot.overlays}, parent);
+  printPlot(vectorPlotOf(plot, lines),
+            exportFilePath(ExportFile::PdfDocument, parametersOf(plot.plot)), parent);
 }
 
 }  // namespace exports

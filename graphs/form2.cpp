@@ -2,6 +2,8 @@
 // Copyright the Spettro developers
 #include "graphs/form2.h"
 
+#include <QPainter>
+#include <QPen>
 #include <QPointer>
 #include <QScrollArea>
 #include <QShowEvent>
@@ -20,6 +22,7 @@
 #include "platform/picturebox.h"
 #include "platform/program_icon.h"
 #include "platform/window_placement.h"
+#include "plot/axes_painting.h"
 #include "plot/plot_geometry.h"
 
 namespace {
@@ -86,6 +89,7 @@ void Form2::setDrawnPlot(plot::DrawnPlot plot) {
     redraw(plot);
   }
   m_drawnPlot = plot;
+  layAxes();
   m_overlays->setDrawnPlot(plot);
   m_keyboard->setDrawnPlot(std::move(plot));
 }
@@ -113,6 +117,24 @@ void Form2::fitDrawingToArea() {
   if (m_drawingArea == m_picture1->contentsRect().size()) return;
   redraw(*m_drawnPlot);
   m_overlays->areaResized();
+}
+
+void Form2::setAxesShown(bool shown) {
+  m_axesShown = shown;
+  layAxes();
+}
+
+void Form2::layAxes() {
+  if (!m_axesShown || !m_drawnPlot || !m_drawnPlot->analysis) {
+    m_picture1->setUnderlay({});
+    return;
+  }
+  m_picture1->setUnderlay([geometry = m_drawnPlot->geometry()](QPainter &painter,
+                                                               const platform::ScaleMapping &scale,
+                                                               const QRectF &area) {
+    // The grid in the drawing's own 1-pixel pen.
+    plot::paintAxes(painter, geometry, scale, area, QPen(Qt::black, 1));
+  });
 }
 
 void Form2::setSaveFileChooser(exports::SaveFileChooser chooser) {

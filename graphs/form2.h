@@ -54,6 +54,11 @@ class Form2 final : public QWidget {
   // Makes it now: for what must show the drawing at once.
   void finishResizeRedraw();
 
+  // Whether the graduated axes lie under the drawing: off at creation, and kept for the life
+  // of the window, so that later drawings are graduated too.
+  void setAxesShown(bool shown);
+  bool axesShown() const { return m_axesShown; }
+
   platform::PictureBox &Picture1() const { return *m_picture1; }
   platform::PictureBox &Picture2() const { return *m_picture2; }
   platform::OptionButton &Option1() const { return *m_option1; }
@@ -80,6 +85,8 @@ class Form2 final : public QWidget {
   void redraw(const plot::DrawnPlot &plot);
   // The same when the drawing shown was made for another size.
   void fitDrawingToArea();
+  // Lays the axes of the drawing shown under it, or none.
+  void layAxes();
 
   platform::PictureBox *m_picture1 = nullptr;
   platform::PictureBox *m_picture2 = nullptr;
@@ -91,5 +98,6 @@ class Form2 final : public QWidget {
   std::optional<plot::DrawnPlot> m_drawnPlot;
   QSize m_drawingArea;  // Picture1's area that the drawing shown was made for
   plot::SpectrumScale m_spectrumScale = plot::SpectrumScale::Linear;
+  bool m_axesShown = false;
   exports::SaveFileChooser m_saveFileChooser = exports::askInFileDialog;
 };

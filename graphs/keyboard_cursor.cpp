@@ -56,6 +56,10 @@ void KeyboardCursor::moveTo(int64_t place) {
   current() = static_cast<int32_t>(std::clamp<int64_t>(place, 0, last()));
 }
 
+double KeyboardCursor::valueAt(int32_t point) const {
+  return m_plot.analysis->Result.Samples.elements()[static_cast<std::size_t>(sampleOf(point))];
+}
+
 int32_t KeyboardCursor::sampleOf(int32_t point) const {
   // The last point closes the last period drawn.
   return point == m_lastPoint ? m_plot.analysis->Result.Parameters.SampleCount
@@ -65,23 +69,21 @@ int32_t KeyboardCursor::sampleOf(int32_t point) const {
 // The points before the last repeat their samples every period, so when the next N points hold
 // no edge, none but the last point is one.
 int32_t KeyboardCursor::edgeAfter(int32_t point) const {
-  const std::span<const double> samples = m_plot.analysis->Result.Samples.elements();
   const int64_t end = std::min<int64_t>(
       int64_t{point} + m_plot.analysis->Result.Parameters.SampleCount, m_lastPoint);
   for (int64_t next = int64_t{point} + 1; next <= end; ++next) {
     const auto at = static_cast<int32_t>(next);
-    if (samples[sampleOf(at)] != samples[sampleOf(at - 1)]) return at;
+    if (valueAt(at) != valueAt(at - 1)) return at;
   }
   return m_lastPoint;
 }
 
 int32_t KeyboardCursor::edgeBefore(int32_t point) const {
-  const std::span<const double> samples = m_plot.analysis->Result.Samples.elements();
   const int64_t end =
       std::max<int64_t>(int64_t{point} - m_plot.analysis->Result.Parameters.SampleCount, 1);
   for (int64_t previous = int64_t{point} - 1; previous >= end; --previous) {
     const auto at = static_cast<int32_t>(previous);
-    if (samples[sampleOf(at)] != samples[sampleOf(at - 1)]) return at;
+    if (valueAt(at) != valueAt(at - 1)) return at;
   }
   return 0;
 }

@@ -52,6 +52,8 @@ class KeyboardCursor {
   void moveTo(int64_t place);
   // The sample that a point of the trace shows.
   int32_t sampleOf(int32_t point) const;
+  // The sample value that a point of the trace stands for.
+  double valueAt(int32_t point) const;
   int32_t edgeAfter(int32_t point) const;
   int32_t edgeBefore(int32_t point) const;
 

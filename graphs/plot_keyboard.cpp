@@ -16,14 +16,27 @@ namespace graphs {
 
 namespace {
 
-// A vertical line across the half of the plot that holds the place.
-platform::OverlayLine markerAt(const KeyboardCursor &cursor) {
-  const double x = cursor.point().x();
+// The marker stands this many pixels beside the line it marks: one pixel of the background
+// between them keeps the line and its height in sight.
+constexpr int MarkerPixelsAside = 2;
+// The right-hand line of the d.c. bar, which stands at the left edge.
+constexpr double DcBarRight = 0.2;
+
+// A vertical line across the half of the plot that holds the place, beside it: on the left, or
+// on the right where the left edge leaves no room.
+platform::PictureBox::ScreenMark markerAt(const KeyboardCursor &cursor,
+                                          platform::PictureBox &picture) {
+  const QPointF place = cursor.point();
   const bool signal = cursor.graph() == CursorGraph::Signal;
   const double bottom = signal ? 50 : 0;
-  return {.points = QPolygonF{QPointF(x, bottom), QPointF(x, bottom + 50)},
-          .colour = CursorMarkerColour,
-          .clip = plot::WholePlot};
+  const bool dcBar = !signal && cursor.index() == 0;
+  const int column = picture.widgetFromUser(place).x() - picture.contentsRect().left();
+  const bool onTheLeft = !dcBar && column >= MarkerPixelsAside;
+  const double x = dcBar ? DcBarRight : place.x();
+  return {.line = {.points = QPolygonF{QPointF(x, bottom), QPointF(x, bottom + 50)},
+                   .colour = CursorMarkerColour,
+                   .clip = plot::WholePlot},
+          .pixelsAside = onTheLeft ? -MarkerPixelsAside : MarkerPixelsAside};
 }
 
 }  // namespace
@@ -124,7 +137,7 @@ void PlotKeyboard::readOut() {
 }
 
 void PlotKeyboard::setMarked(bool marked) {
-  m_overlays.setMarker(marked ? std::optional(markerAt(*m_cursor)) : std::nullopt);
+  m_overlays.setMarker(marked ? std::optional(markerAt(*m_cursor, m_picture)) : std::nullopt);
 }
 
 }  // namespace graphs

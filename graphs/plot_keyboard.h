@@ -27,7 +27,8 @@ inline const QColor CursorMarkerColour(0, 160, 255);
 // Ctrl+Right leap by a period of the trace or ten lines of the spectrum; Page Up and Page Down go
 // to the trace's previous and next edge, or leap through the spectrum as well. Each step reads
 // out as the pointer does, but at the place itself and with its exact values, in a tool tip and
-// in the area's accessible description, and a marker line shows the place while the focus stays.
+// in the area's accessible description, and a marker line beside the place shows it while
+// the focus stays, on screen only.
 class PlotKeyboard final : public QObject {
   Q_OBJECT
 

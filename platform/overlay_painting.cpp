@@ -2,9 +2,13 @@
 // Copyright the Spettro developers
 #include "platform/overlay_painting.h"
 
+#include <QLineF>
+#include <QList>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+
+#include "platform/polyline_clipping.h"
 
 namespace platform {
 
@@ -48,19 +52,36 @@ QRectF clipOnPainter(const QRectF &clip, const OverlaySurface &surface) {
   return {QPointF(x.low, y.low), QPointF(x.high, y.high)};
 }
 
+// Vectors: Qt's SVG generator writes every line whole whatever the painter's clip, so the lines
+// themselves are cut to it, and every vector file shows what the screen shows.
+void paintCut(QPainter &painter, const QPolygonF &points, bool joined, const QRectF &clip) {
+  if (joined) {
+    for (const QPolygonF &part : clippedPolyline(points, clip)) painter.drawPolyline(part);
+    return;
+  }
+  QList<QLineF> cut;
+  for (qsizetype i = 0; i + 1 < points.size(); i += 2) {
+    if (const auto line = clippedLine(QLineF(points[i], points[i + 1]), clip)) cut.append(*line);
+  }
+  painter.drawLines(cut);
+}
+
 }  // namespace
 
 void paintOverlayLines(QPainter &painter, const std::vector<OverlayLine> &lines,
                        const OverlaySurface &surface, QPen pen) {
   QPolygonF points;
   for (const OverlayLine &line : lines) {
-    painter.setClipRect(clipOnPainter(line.clip, surface));
+    const QRectF clip = clipOnPainter(line.clip, surface);
+    painter.setClipRect(clip);
     points.clear();
     points.reserve(line.points.size());
     for (QPointF point : line.points) points.append(surface.scale.map(point));
     pen.setColor(line.colour);
     painter.setPen(pen);
-    if (line.joined) {
+    if (surface.clipEdges == ClipEdges::Exact) {
+      paintCut(painter, points, line.joined, clip);
+    } else if (line.joined) {
       painter.drawPolyline(points);
     } else {
       painter.drawLines(points.constData(), static_cast<int>(points.size() / 2));

@@ -18,6 +18,7 @@
 #include "graph_window.h"
 #include "graphs/plot_fit.h"
 #include "platform/optionbutton.h"
+#include "plot/overlay_lines.h"
 #include "plot/plot_steps.h"
 #include "plot_probe.h"
 #include "qstring_printer.h"
@@ -282,7 +283,13 @@ TEST_F(Form2Fit, SwitchedOffItGivesBackTheDesignsPlaceAndPixels) {
   EXPECT_EQ(drawings.count(), 0u);
 }
 
-// The envelope has a vertex for each device pixel across, and one more.
+// The vertices of overlay lines, which the overlays make for a number of device pixels across.
+std::vector<QPolygonF> verticesOf(const std::vector<platform::OverlayLine> &lines) {
+  std::vector<QPolygonF> vertices;
+  for (const platform::OverlayLine &line : lines) vertices.push_back(line.points);
+  return vertices;
+}
+
 TEST_F(Form2Fit, TheOverlaysAreMadeAgainForTheNewWidth) {
   draw(NarrowPulses);
   QAction *envelope = nullptr;
@@ -292,22 +299,36 @@ TEST_F(Form2Fit, TheOverlaysAreMadeAgainForTheNewWidth) {
   ASSERT_NE(envelope, nullptr);
   envelope->setChecked(true);
   const QImage design = shown();
-  const auto envelopeVertices = [&] {
-    return picture().overlays().empty() ? 0 : picture().overlays().front().points.size();
+  const std::vector<QPolygonF> designEnvelope = verticesOf(picture().overlays());
+  const auto envelopeFor = [&](int width) {
+    return verticesOf(plot::envelopeLines(*form().drawnPlot(), width));
   };
-  const auto designVertices = envelopeVertices();
+  ASSERT_EQ(designEnvelope, envelopeFor(picture().deviceAreaWidth()));
 
   form().setPlotFitsWindow(true);
   resizeAndSettle(windowForArea({1301, 801}));
-  EXPECT_EQ(envelopeVertices(), picture().deviceAreaWidth() + 1);
-  EXPECT_GT(envelopeVertices(), designVertices);
-  const QPointF threeQuarters =
-      picture().overlays().front().points.at(static_cast<qsizetype>(envelopeVertices() * 3 / 4));
+  const std::vector<QPolygonF> fitted = verticesOf(picture().overlays());
+  EXPECT_EQ(fitted, envelopeFor(picture().deviceAreaWidth()));
+  EXPECT_NE(fitted, designEnvelope);
+  const QPolygonF &curve = fitted.front();
+  const QPointF threeQuarters = curve.at(curve.size() * 3 / 4);
   EXPECT_TRUE(
       litNear(shown(), pixelOfUserPoint(picture(), threeQuarters.x(), threeQuarters.y()), orange));
 
   form().setPlotFitsWindow(false);
-  EXPECT_EQ(envelopeVertices(), designVertices);
+  EXPECT_EQ(verticesOf(picture().overlays()), designEnvelope);
+  EXPECT_TRUE(sameImages(shown(), design));
+}
+
+// Their numbers are laid out for the plot's size, as its drawing is.
+TEST_F(Form2Fit, TheAxesFollowTheNewSize) {
+  draw(SquareWave);
+  form().setAxesShown(true);
+  const QImage design = shown();
+  form().setPlotFitsWindow(true);
+  resizeAndSettle(windowForArea({1301, 801}));
+  EXPECT_TRUE(showsAFreshDrawing(SquareWave));
+  form().setPlotFitsWindow(false);
   EXPECT_TRUE(sameImages(shown(), design));
 }
 
