@@ -21,7 +21,6 @@
 #include "case_name.h"
 #include "engine/analysis.h"
 #include "engine/analysis_state.h"
-#include "engine/reuse_plan.h"
 #include "literal_analysis.h"
 #include "record_testing.h"
 
@@ -94,7 +93,7 @@ TEST_P(HarmonicSumsTest, MatchTheLiteralSumsAndEvaluateEachSharedArgumentOnce) {
       [](double s) { return s != 0; });
   const int64_t unshared = (pulse.harmonicCount - run.harmonicsShared) * notZero;
   EXPECT_EQ(progress.termsDone(), pulse.harmonicCount * notZero);
-  EXPECT_LE(run.reuseBytes, limits.limits.reuseBytes);
+  EXPECT_LT(run.sharingBytes, std::size_t{32} << 20);
   EXPECT_EQ(run.sineCosineEvaluations,
             DistinctArguments(expected, pulse.sampleCount, run.harmonicsShared) + unshared);
 }
@@ -110,39 +109,14 @@ INSTANTIATE_TEST_SUITE_P(
                         PulseCase{"EverySampleAtTheAmplitude", 300, 1, 301}),
         testing::Values(
             LimitsCase{"AsTheAnalysisRuns", {}}, LimitsCase{"OneThread", {.threads = 1}},
-            LimitsCase{"ThreeThreads", {.threads = 3}}, LimitsCase{"NoMemory", {.reuseBytes = 0}},
-            LimitsCase{"MemoryForAFewHarmonics", {.reuseBytes = 20'000, .threads = 2}},
-            LimitsCase{"MemoryForSmallWindowsOnOneThread", {.reuseBytes = 8'000, .threads = 1}})),
+            LimitsCase{"ThreeThreads", {.threads = 3}},
+            LimitsCase{"NoSharing", {.sharedHarmonics = 0}},
+            LimitsCase{"AFewHarmonicsShared", {.sharedHarmonics = 7, .threads = 2}},
+            LimitsCase{"SmallWindowsOnOneThread", {.windowProducts = 64, .threads = 1}},
+            LimitsCase{"SmallWindowsOnThreeThreads", {.windowProducts = 97, .threads = 3}})),
     [](const testing::TestParamInfo<std::tuple<PulseCase, LimitsCase>> &row) {
       return std::get<0>(row.param).name + "_" + std::get<1>(row.param).name;
     });
-
-TEST(HarmonicSumsBoundTest, SmallMemoryLeavesTheHigherHarmonicsToDirectEvaluation) {
-  const std::vector<double> period(1000, 1.0);
-  std::vector<double> cosCoefficients(1002, 0.0);
-  std::vector<double> sinCoefficients(1002, 0.0);
-  Module1::AnalysisProgress progress;
-  const auto run =
-      Module1::ComputeHarmonicCoefficients(period, 1001, cosCoefficients, sinCoefficients, progress,
-                                           {.reuseBytes = 20'000, .threads = 1});
-  EXPECT_GT(run.harmonicsShared, 0);
-  EXPECT_LT(run.harmonicsShared, 1001);
-  EXPECT_LE(run.reuseBytes, 20'000u);
-}
-
-// The largest inputs accepted cannot be run to their end in a test, but their plan can be
-// checked: it keeps to the memory bound, and with the analysis's bound it still shares.
-TEST(ReusePlanTest, TheLargestInputsStayWithinTheBound) {
-  for (const int threads : {1, 2, 16, 64}) {
-    for (const std::size_t bytes : {std::size_t{64} << 20, std::size_t{1} << 20, std::size_t{0}}) {
-      const Module1::ReusePlan plan = Module1::PlanReuse(10'000'001, 5'000'001, threads, bytes);
-      EXPECT_LE(Module1::ReuseBytes(plan, threads), bytes) << threads << " threads";
-      if (bytes == Module1::HarmonicSumsLimits{}.reuseBytes) {
-        EXPECT_GT(plan.harmonics, 0u) << threads << " threads";
-      }
-    }
-  }
-}
 
 // The sharing of sines and cosines rests on this: doubling the harmonic and halving the index
 // leaves every bit of the argument.
@@ -159,7 +133,7 @@ TEST(ArgumentTest, HarmonicTwoHTermIHasTheArgumentOfHarmonicHTermTwoI) {
 
 struct CancelCase {
   std::string name;
-  std::size_t reuseBytes;
+  Module1::HarmonicSumsLimits limits;
 };
 
 std::ostream &operator<<(std::ostream &out, const CancelCase &row) { return out << row.name; }
@@ -175,7 +149,7 @@ TEST_P(HarmonicSumsCancelTest, ACancelStopsTheSumsWithAnalysisCancelled) {
   Module1::AnalysisProgress progress;
   auto run = std::async(std::launch::async, [&] {
     Module1::ComputeHarmonicCoefficients(period, 1'000'001, cosCoefficients, sinCoefficients,
-                                         progress, {.reuseBytes = GetParam().reuseBytes});
+                                         progress, GetParam().limits);
   });
   const auto giveUp = std::chrono::steady_clock::now() + 60s;
   while (progress.termsDone() == 0 && std::chrono::steady_clock::now() < giveUp) {
@@ -187,8 +161,8 @@ TEST_P(HarmonicSumsCancelTest, ACancelStopsTheSumsWithAnalysisCancelled) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, HarmonicSumsCancelTest,
-                         testing::Values(CancelCase{"SharingInWindows", std::size_t{64} << 20},
-                                         CancelCase{"EvaluatingDirectly", 0}),
+                         testing::Values(CancelCase{"SharingInWindows", {}},
+                                         CancelCase{"EvaluatingDirectly", {.sharedHarmonics = 0}}),
                          testing_support::CaseName{});
 
 }  // namespace
