@@ -23,9 +23,8 @@ namespace {
 // Below this many terms per thread, waking a worker costs more than it saves.
 constexpr int64_t kMinTermsPerThread = 10'000;
 // The windows are summed one after the other, so a few threads keep the summing busy; the others
-// only take the harmonics evaluated directly. Their windows take at most 8 times
-// ProductWindow::kBytes.
-constexpr int kMostSweepingThreads = 8;
+// only take the harmonics evaluated directly.
+constexpr int kMostSweepingThreads = 6;
 // A window visits every harmonic, or every sample, that has terms in it: as many products per
 // visit as the windows allow at their largest.
 constexpr std::size_t kProductsPerVisit =
@@ -91,6 +90,17 @@ SweepPlan PlanSweep(std::span<const double> period, int32_t harmonicCount, std::
   return plan;
 }
 
+// What one sweeping thread works in: its window, and where each harmonic's terms begin among the
+// window's places (the place of term i lies at segmentBase[k] + i).
+struct SweepLane {
+  ProductWindow window;
+  std::array<int64_t, ProductWindow::kMostVisits + 1> segmentBase;
+};
+
+// The memory beyond the record's arrays: the lanes of the sweeping threads.
+constexpr std::size_t kLaneBytes = sizeof(SweepLane) + ProductWindow::kBytes;
+static_assert(kMostSweepingThreads * kLaneBytes < std::size_t{32} << 20);
+
 // The terms of one harmonic in a window: where they lie, in index order.
 struct HarmonicTerms {
   uint64_t k;
@@ -152,7 +162,7 @@ class HarmonicRun {
     if (m_plan.windows == 0) return;
     const auto sweeping = std::min<uint64_t>(std::min(m_threads, kMostSweepingThreads),
                                              m_plan.windows);
-    for (uint64_t t = 0; t < sweeping; ++t) m_windows.push_back(std::make_unique<ProductWindow>());
+    for (uint64_t t = 0; t < sweeping; ++t) m_lanes.push_back(std::make_unique<SweepLane>());
   }
   HarmonicRun(const HarmonicRun &) = delete;
   HarmonicRun &operator=(const HarmonicRun &) = delete;
@@ -166,14 +176,13 @@ class HarmonicRun {
   HarmonicSumsRun finish();
 
  private:
-  void sweep(ProductWindow &window, TermTally &tally, int64_t &evaluations);
+  void sweep(SweepLane &lane, TermTally &tally, int64_t &evaluations);
   void waitForTurn(uint64_t window) const;
   template <typename Visit>
   void forEachHarmonic(uint64_t first, uint64_t end, const Visit &visit) const;
   template <typename Visit>
   void forEachSample(uint64_t first, uint64_t end, const Visit &visit) const;
-  // Returns how many places it wrote.
-  std::size_t markTerms(uint64_t first, uint64_t end, ProductWindow &window) const;
+  void markTerms(uint64_t first, uint64_t end, SweepLane &lane) const;
   bool sumTerms(uint64_t first, uint64_t end, const ProductWindow &window, TermTally &tally);
   void sumDirectly(TermTally &tally, int64_t &evaluations);
   bool sumSideBySide(int32_t first, int32_t count, TermTally &tally, int64_t &evaluations);
@@ -188,7 +197,7 @@ class HarmonicRun {
   AnalysisProgress &m_progress;
   int m_threads;
   SweepPlan m_plan;
-  std::vector<std::unique_ptr<ProductWindow>> m_windows;
+  std::vector<std::unique_ptr<SweepLane>> m_lanes;
   std::atomic<std::size_t> m_nextLane{0};
   std::atomic<uint64_t> m_nextWindow{0};
   std::atomic<uint64_t> m_windowsSummed{0};
@@ -200,21 +209,22 @@ class HarmonicRun {
 void HarmonicRun::work() {
   TermTally tally(m_progress);
   int64_t evaluations = 0;
-  if (const std::size_t lane = m_nextLane++; lane < m_windows.size()) {
-    sweep(*m_windows[lane], tally, evaluations);
+  if (const std::size_t lane = m_nextLane++; lane < m_lanes.size()) {
+    sweep(*m_lanes[lane], tally, evaluations);
   }
   sumDirectly(tally, evaluations);
   m_evaluations += evaluations;
 }
 
-void HarmonicRun::sweep(ProductWindow &window, TermTally &tally, int64_t &evaluations) {
+void HarmonicRun::sweep(SweepLane &lane, TermTally &tally, int64_t &evaluations) {
+  ProductWindow &window = lane.window;
   const auto n = static_cast<double>(m_period.size());
   for (uint64_t w = m_nextWindow++; w < m_plan.windows && !m_stopped; w = m_nextWindow++) {
     const uint64_t first = w * m_plan.windowProducts;
     const uint64_t end = std::min(first + m_plan.windowProducts, m_plan.products);
-    const std::size_t places = markTerms(first, end, window);
+    markTerms(first, end, lane);
     if (m_progress.cancelRequested()) return stop();
-    evaluations += window.evaluate(first, end - first, n, m_period[0], places);
+    evaluations += window.evaluate(first, end - first, n, m_period[0]);
     waitForTurn(w);
     if (m_stopped) return;
     if (!sumTerms(first, end, window, tally)) return stop();
@@ -256,7 +266,8 @@ void HarmonicRun::forEachSample(uint64_t first, uint64_t end, const Visit &visit
   }
 }
 
-std::size_t HarmonicRun::markTerms(uint64_t first, uint64_t end, ProductWindow &window) const {
+void HarmonicRun::markTerms(uint64_t first, uint64_t end, SweepLane &lane) const {
+  ProductWindow &window = lane.window;
   uint32_t *places = window.places();
   const auto visit = [&](uint64_t count) {
     window.mark(places, count);
@@ -270,14 +281,29 @@ std::size_t HarmonicRun::markTerms(uint64_t first, uint64_t end, ProductWindow &
                         static_cast<uint32_t>(from * i - first), places);
       visit(count);
     });
-  } else {
-    forEachHarmonic(first, end, [&](uint64_t k, uint64_t from, uint64_t to) {
-      const auto slot = static_cast<uint32_t>(k * from - first);
-      PlacesAlongHarmonic(static_cast<int32_t>(k), from, to - from, slot, places);
-      visit(to - from);
-    });
+    return;
   }
-  return static_cast<std::size_t>(places - window.places());
+  // Term i of harmonic 2h has the argument of term 2i of harmonic h, bit for bit: 2h * PI_APPROX
+  // is exactly twice h * PI_APPROX, and doubling commutes with rounding. So while 2i < terms, an
+  // even harmonic's terms take the places of its half's, which lie in this same window (their
+  // products are the same), already marked.
+  const uint64_t halfTerms = (m_terms + 1) / 2;
+  forEachHarmonic(first, end, [&](uint64_t k, uint64_t from, uint64_t to) {
+    const int64_t start = places - window.places();
+    lane.segmentBase[k] = start - static_cast<int64_t>(from);
+    uint64_t own = from;
+    if (k % 2 == 0 && from < halfTerms) {
+      own = std::min(to, halfTerms);
+      const int64_t half = lane.segmentBase[k / 2];
+      for (uint64_t i = from; i < own; ++i) {
+        *places++ = window.places()[half + 2 * static_cast<int64_t>(i)];
+      }
+    }
+    if (own == to) return;
+    PlacesAlongHarmonic(static_cast<int32_t>(k), own, to - own,
+                        static_cast<uint32_t>(k * own - first), places);
+    visit(to - own);
+  });
 }
 
 bool HarmonicRun::sumTerms(uint64_t first, uint64_t end, const ProductWindow &window,
@@ -374,7 +400,7 @@ HarmonicSumsRun HarmonicRun::finish() {
   HarmonicSumsRun outcome{.lastSums = HarmonicSums{m_cos[last], m_sin[last]},
                           .sineCosineEvaluations = m_evaluations,
                           .harmonicsShared = m_plan.shared,
-                          .sharingBytes = m_windows.size() * ProductWindow::kBytes};
+                          .sharingBytes = m_lanes.size() * kLaneBytes};
   for (std::size_t k = 1; k <= last; ++k) {
     m_cos[k] = scale() * m_cos[k];
     m_sin[k] = scale() * m_sin[k];

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 #include "engine/analysis_state.h"
 
@@ -12,7 +13,8 @@ namespace Module1 {
 
 namespace {
 
-constexpr uint32_t kSlotBits = std::countr_zero(ProductWindow::kMostProducts);
+constexpr auto kSlots = static_cast<uint32_t>(ProductWindow::kMostProducts);
+constexpr uint32_t kSlotBits = std::countr_zero(kSlots);
 static_assert(uint32_t{1} << kSlotBits == ProductWindow::kMostProducts);
 
 // y1 of product k * i, formed as a product of reals: exact below 2^53.
@@ -60,10 +62,16 @@ void PlacesAlongSample(int32_t i, uint64_t from, std::size_t count, uint32_t slo
 
 ProductWindow::ProductWindow()
     : m_marks(std::make_unique<uint8_t[]>(kPlaces)),
-      m_entries(std::make_unique_for_overwrite<uint32_t[]>(kPlaces)),
+      m_marked(std::make_unique_for_overwrite<uint32_t[]>(kPlaces)),
       m_arguments(std::make_unique_for_overwrite<double[]>(kPlaces)),
-      m_pairs(std::make_unique_for_overwrite<double[]>(2 * kPlaces)),
-      m_termPlaces(std::make_unique_for_overwrite<uint32_t[]>(kMostTerms + 3)) {}
+      m_termMemory(std::make_unique_for_overwrite<double[]>(2 * (kPlaces + kTermsPerLine))),
+      m_terms(m_termMemory.get()),
+      m_termPlaces(std::make_unique_for_overwrite<uint32_t[]>(kMostTerms + 3)) {
+  void *start = m_terms;
+  std::size_t room = 2 * (kPlaces + kTermsPerLine) * sizeof(double);
+  m_terms = static_cast<double *>(
+      std::align(kTermsPerLine * 2 * sizeof(double), 2 * kPlaces * sizeof(double), start, room));
+}
 
 uint64_t ProductWindow::markedAmong64(std::size_t place) const noexcept {
   uint64_t marked = 0;
@@ -76,58 +84,45 @@ uint64_t ProductWindow::markedAmong64(std::size_t place) const noexcept {
   return marked;
 }
 
-int64_t ProductWindow::evaluate(uint64_t first, std::size_t products, double n, double sample,
-                                std::size_t terms) {
-  // The arguments first: those of y1 in one loop of divisions that the compiler runs two at a
-  // time, then its neighbours, which take y1's argument where it is theirs too (division by N
-  // keeps the order of the variants, so such an argument is that of a marked neighbour, or of the
-  // one beyond an unmarked neighbour).
-  double *arguments = m_arguments.get();
-  uint32_t count = gatherVariant(1, first, products, 0);
-  for (uint32_t j = 0; j < count; ++j) arguments[j] = arguments[j] / n;
-  for (const uint32_t variant : {0u, 2u}) count = gatherVariant(variant, first, products, count, n);
-  // Then their sines and cosines, in a loop of nothing else, in the order of the products: glibc
-  // takes about twice as long over arguments in no order.
-  double *pairs = m_pairs.get();
-  for (uint32_t j = 0; j < count; ++j) {
-    pairs[2 * j] = std::cos(arguments[j]) * sample;
-    pairs[2 * j + 1] = std::sin(arguments[j]) * sample;
-  }
-  for (std::size_t variant = 0; variant < kVariants; ++variant) {
-    std::memset(&m_marks[variant * kMostProducts], 0, products);
-  }
-  // The sums then find each term's pair with one look instead of two in a row.
-  uint32_t *places = m_termPlaces.get();
-  for (std::size_t j = 0; j < terms; ++j) places[j] = m_entries[places[j]];
-  return count;
-}
-
-uint32_t ProductWindow::gatherVariant(uint32_t variant, uint64_t first, std::size_t products,
-                                      uint32_t count, double n) {
-  const std::size_t base = variant * kMostProducts;
+int64_t ProductWindow::evaluate(uint64_t first, std::size_t products, double n, double sample) {
+  // The marked places in the order of their numerators, y1's neighbours beside it, listed without
+  // a branch per place.
+  uint32_t count = 0;
   for (std::size_t scan = 0; scan < products; scan += kProductsPerScan) {
-    for (uint64_t marked = markedAmong64(base + scan); marked != 0; marked &= marked - 1) {
-      const std::size_t slot = scan + static_cast<std::size_t>(std::countr_zero(marked));
-      const double y1 =
-          ProductNumerator(1, static_cast<double>(static_cast<int64_t>(first + slot)));
-      if (variant == 1) {
-        m_entries[base + slot] = count;
-        m_arguments[count++] = y1;
-        continue;
-      }
-      const double x =
-          std::bit_cast<double>(std::bit_cast<int64_t>(y1) + int64_t{variant} - 1) / n;
-      const std::size_t neighbour = m_marks[kMostProducts + slot] != 0 ? kMostProducts
-                                    : variant == 2 && m_marks[slot] != 0 ? 0
-                                                                         : kPlaces;
-      if (neighbour != kPlaces && m_arguments[m_entries[neighbour + slot]] == x) {
-        m_entries[base + slot] = m_entries[neighbour + slot];
-      } else {
-        m_entries[base + slot] = count;
-        m_arguments[count++] = x;
-      }
+    const uint64_t below = markedAmong64(scan);
+    const uint64_t at = markedAmong64(kMostProducts + scan);
+    const uint64_t above = markedAmong64(2 * kMostProducts + scan);
+    for (uint64_t marked = below | at | above; marked != 0; marked &= marked - 1) {
+      const int bit = std::countr_zero(marked);
+      const auto slot = static_cast<uint32_t>(scan) + static_cast<uint32_t>(bit);
+      m_marked[count] = slot;
+      count += static_cast<uint32_t>(below >> bit & 1);
+      m_marked[count] = kSlots + slot;
+      count += static_cast<uint32_t>(at >> bit & 1);
+      m_marked[count] = 2 * kSlots + slot;
+      count += static_cast<uint32_t>(above >> bit & 1);
     }
   }
+  // Their arguments, in a loop that the compiler runs two at a time.
+  const auto firstProduct = static_cast<double>(static_cast<int64_t>(first));
+  for (uint32_t j = 0; j < count; ++j) {
+    const auto slot = static_cast<int32_t>(m_marked[j] % kSlots);
+    const auto step = static_cast<int64_t>(m_marked[j] / kSlots) - 1;
+    const double y1 = ProductNumerator(1, firstProduct + static_cast<double>(slot));
+    m_arguments[j] = std::bit_cast<double>(std::bit_cast<int64_t>(y1) + step) / n;
+  }
+  // Then the sines and cosines, in a loop of nothing else, in the order of the arguments: glibc
+  // takes about twice as long over arguments in no order. The argument is read once, so that the
+  // compiler sees one and evaluates both with one sincos call, which gives the same bits as the
+  // two calls; sincos returns them through memory, and as the terms do not lie side by side they
+  // are read back one by one, not waiting for both stores as a wider read would.
+  for (uint32_t j = 0; j < count; ++j) {
+    const double x = m_arguments[j];
+    const uint32_t position = CosinePosition(m_marked[j]);
+    m_terms[position] = std::cos(x) * sample;
+    m_terms[position + kTermsPerLine] = std::sin(x) * sample;
+  }
+  std::memset(m_marks.get(), 0, kPlaces);
   return count;
 }
 

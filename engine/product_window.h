@@ -41,16 +41,19 @@ class ProductWindow {
   // Marks are read 64 products at a time.
   static constexpr std::size_t kProductsPerScan = 64;
   static_assert(kMostProducts % kProductsPerScan == 0);
+  // The terms lie in lines of 64 bytes, four cosine terms then their four sine terms.
+  static constexpr std::size_t kTermsPerLine = 4;
 
  public:
   static constexpr std::size_t kBytes =
-      kPlaces * (sizeof(uint8_t) + sizeof(uint32_t) + 3 * sizeof(double)) +
-      (kMostTerms + 3) * sizeof(uint32_t);
+      kPlaces * (sizeof(uint8_t) + sizeof(uint32_t) + sizeof(double) + 2 * sizeof(double)) +
+      (kMostTerms + 3) * sizeof(uint32_t) +
+      kTermsPerLine * 2 * sizeof(double);
 
   ProductWindow();
 
   // Room for the places of the window's terms, in the order that the sums take them, and for
-  // three more; after evaluation, where their pairs lie.
+  // three more.
   uint32_t *places() noexcept { return m_termPlaces.get(); }
   const uint32_t *places() const noexcept { return m_termPlaces.get(); }
 
@@ -62,29 +65,33 @@ class ProductWindow {
 
   // Evaluates the marked places of products first to first + products - 1 (at most
   // kMostProducts), for n samples whose terms all have this sample, and clears the marks for the
-  // next window; then turns the first `terms` places into where the terms' pairs lie. Returns how
-  // many sines and cosines it evaluated: arguments of the same bits share one evaluation.
-  int64_t evaluate(uint64_t first, std::size_t products, double n, double sample,
-                   std::size_t terms);
+  // next window. Returns how many sines and cosines it evaluated: one per marked place. (Two
+  // variants of a product can still have the same argument, after the division by N; telling them
+  // apart took longer than evaluating both.)
+  int64_t evaluate(uint64_t first, std::size_t products, double n, double sample);
 
-  // cos(x) * sample and sin(x) * sample of a term, at a pair given by the last evaluation.
-  double cosTerm(uint32_t pair) const noexcept { return m_pairs[2 * std::size_t{pair}]; }
-  double sinTerm(uint32_t pair) const noexcept { return m_pairs[2 * std::size_t{pair} + 1]; }
+  // cos(x) * sample and sin(x) * sample at a place marked before the last evaluation.
+  double cosTerm(uint32_t place) const noexcept { return m_terms[CosinePosition(place)]; }
+  double sinTerm(uint32_t place) const noexcept {
+    return m_terms[CosinePosition(place) + kTermsPerLine];
+  }
 
  private:
-  // Puts the argument (for variant 1, y1) of each marked place of this variant in m_arguments
-  // after the `count` there, and where it lies in m_entries. Returns the new count.
-  uint32_t gatherVariant(uint32_t variant, uint64_t first, std::size_t products, uint32_t count,
-                         double n = 0);
+  // The terms of a place lie in lines of 64 bytes, four places' cosine terms then their sine
+  // terms, so that the two of a place share a line and are not written side by side.
+  static uint32_t CosinePosition(uint32_t place) noexcept {
+    return 2 * place - place % kTermsPerLine;
+  }
   uint64_t markedAmong64(std::size_t place) const noexcept;
 
   // 1 at each place that a term needs.
   std::unique_ptr<uint8_t[]> m_marks;
-  // Per place, which argument and pair are its.
-  std::unique_ptr<uint32_t[]> m_entries;
+  // The marked places, and their arguments.
+  std::unique_ptr<uint32_t[]> m_marked;
   std::unique_ptr<double[]> m_arguments;
-  // cos(x) * sample, sin(x) * sample for each distinct argument.
-  std::unique_ptr<double[]> m_pairs;
+  // cos(x) * sample and sin(x) * sample at each marked place, in m_termMemory on a line's start.
+  std::unique_ptr<double[]> m_termMemory;
+  double *m_terms;
   std::unique_ptr<uint32_t[]> m_termPlaces;
 };
 
