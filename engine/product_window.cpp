@@ -85,20 +85,23 @@ uint64_t ProductWindow::markedAmong64(std::size_t place) const noexcept {
 }
 
 int64_t ProductWindow::evaluate(uint64_t first, std::size_t products, double n, double sample) {
-  // The marked places in the order of their numerators, y1's neighbours beside it, listed without
-  // a branch per place.
+  // The marked places in the order of their products: y1's, then its neighbours' (few), the two
+  // listed together without a branch per place.
   uint32_t count = 0;
   for (std::size_t scan = 0; scan < products; scan += kProductsPerScan) {
+    for (uint64_t marked = markedAmong64(kMostProducts + scan); marked != 0;
+         marked &= marked - 1) {
+      m_marked[count++] = kSlots + static_cast<uint32_t>(scan) + std::countr_zero(marked);
+    }
+  }
+  for (std::size_t scan = 0; scan < products; scan += kProductsPerScan) {
     const uint64_t below = markedAmong64(scan);
-    const uint64_t at = markedAmong64(kMostProducts + scan);
     const uint64_t above = markedAmong64(2 * kMostProducts + scan);
-    for (uint64_t marked = below | at | above; marked != 0; marked &= marked - 1) {
+    for (uint64_t marked = below | above; marked != 0; marked &= marked - 1) {
       const int bit = std::countr_zero(marked);
       const auto slot = static_cast<uint32_t>(scan) + static_cast<uint32_t>(bit);
       m_marked[count] = slot;
       count += static_cast<uint32_t>(below >> bit & 1);
-      m_marked[count] = kSlots + slot;
-      count += static_cast<uint32_t>(at >> bit & 1);
       m_marked[count] = 2 * kSlots + slot;
       count += static_cast<uint32_t>(above >> bit & 1);
     }
