@@ -57,10 +57,19 @@ class ProductWindow {
   uint32_t *places() noexcept { return m_termPlaces.get(); }
   const uint32_t *places() const noexcept { return m_termPlaces.get(); }
 
-  // Terms at these places will take what is there.
+  // Terms at these places will take what is there. Four at a time: the loop costs more than the
+  // marks.
   void mark(const uint32_t *places, std::size_t count) noexcept {
     uint8_t *marks = m_marks.get();
-    for (std::size_t j = 0; j < count; ++j) marks[places[j]] = 1;
+    std::size_t j = 0;
+    for (; j + 4 <= count; j += 4) {
+
+      marks[places[j]] = 1;
+      marks[places[j + 1]] = 1;
+      marks[places[j + 2]] = 1;
+      marks[places[j + 3]] = 1;
+    }
+    for (; j < count; ++j) marks[places[j]] = 1;
   }
 
   // Evaluates the marked places of products first to first + products - 1 (at most
