@@ -125,7 +125,9 @@ int64_t ProductWindow::evaluate(uint64_t first, std::size_t products, double n, 
     m_terms[position] = std::cos(x) * sample;
     m_terms[position + kTermsPerLine] = std::sin(x) * sample;
   }
-  std::memset(m_marks.get(), 0, kPlaces);
+  for (std::size_t variant = 0; variant < kVariants; ++variant) {
+    std::memset(&m_marks[variant * kMostProducts], 0, products);
+  }
   return count;
 }
 
