@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "engine/analysis.h"
@@ -101,6 +102,45 @@ struct SweepLane {
 constexpr std::size_t kLaneBytes = sizeof(SweepLane) + ProductWindow::kBytes;
 static_assert(kMostSweepingThreads * kLaneBytes < std::size_t{32} << 20);
 
+// Lanes kept from one run to the next, so that a short run does not pay for fresh pages (page
+// faults were a sixth of the narrow-pulse preset's time); a run that finds fewer makes the others.
+class KeptLanes {
+ public:
+  static std::vector<std::unique_ptr<SweepLane>> take(std::size_t count) {
+    std::vector<std::unique_ptr<SweepLane>> lanes;
+    {
+      std::lock_guard lock(mutex());
+      while (lanes.size() < count && !kept().empty()) {
+        lanes.push_back(std::move(kept().back()));
+        kept().pop_back();
+      }
+    }
+    while (lanes.size() < count) lanes.push_back(std::make_unique<SweepLane>());
+    return lanes;
+  }
+
+  // Lanes of a run that ran to its end: their marks are clear.
+  static void giveBack(std::vector<std::unique_ptr<SweepLane>> &lanes) {
+    std::lock_guard lock(mutex());
+    for (auto &lane : lanes) {
+      if (kept().size() < static_cast<std::size_t>(kMostSweepingThreads)) {
+        kept().push_back(std::move(lane));
+      }
+    }
+    lanes.clear();
+  }
+
+ private:
+  static std::mutex &mutex() {
+    static std::mutex lock;
+    return lock;
+  }
+  static std::vector<std::unique_ptr<SweepLane>> &kept() {
+    static std::vector<std::unique_ptr<SweepLane>> lanes;
+    return lanes;
+  }
+};
+
 // The terms of one harmonic in a window: where they lie, in index order.
 struct HarmonicTerms {
   uint64_t k;
@@ -160,9 +200,11 @@ class HarmonicRun {
         m_plan(PlanSweep(period, harmonicCount, m_terms, m_threads, limits)),
         m_nextDirect(m_plan.shared + 1) {
     if (m_plan.windows == 0) return;
-    const auto sweeping = std::min<uint64_t>(std::min(m_threads, kMostSweepingThreads),
-                                             m_plan.windows);
-    for (uint64_t t = 0; t < sweeping; ++t) m_lanes.push_back(std::make_unique<SweepLane>());
+    m_lanes = KeptLanes::take(
+        std::min<uint64_t>(std::min(m_threads, kMostSweepingThreads), m_plan.windows));
+  }
+  ~HarmonicRun() {
+    if (!m_stopped) KeptLanes::giveBack(m_lanes);
   }
   HarmonicRun(const HarmonicRun &) = delete;
   HarmonicRun &operator=(const HarmonicRun &) = delete;
