@@ -142,7 +142,8 @@ class FloorTableReporter : public benchmark::ConsoleReporter {
       const auto slash = name.find('/');
       if (slash == std::string::npos) continue;
       Row &row = m_rows[name.substr(slash + 1)];
-      const double seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+      const double seconds =
+          run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
       (name.starts_with("Floor") ? row.floor : row.engine) = seconds;
       if (const auto found = run.counters.find("arguments"); found != run.counters.end()) {
         row.arguments = found->second.value;

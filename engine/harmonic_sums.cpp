@@ -28,8 +28,7 @@ constexpr int64_t kMinTermsPerThread = 10'000;
 constexpr int kMostSweepingThreads = 6;
 // A window visits every harmonic, or every sample, that has terms in it: as many products per
 // visit as the windows allow at their largest.
-constexpr std::size_t kProductsPerVisit =
-    ProductWindow::kMostProducts / ProductWindow::kMostVisits;
+constexpr std::size_t kProductsPerVisit = ProductWindow::kMostProducts / ProductWindow::kMostVisits;
 constexpr std::size_t kMostVisits = ProductWindow::kMostVisits;
 // Windows per thread at least, where the products allow, so that the threads finish together.
 constexpr std::size_t kWindowsPerThread = 16;
@@ -81,12 +80,12 @@ SweepPlan PlanSweep(std::span<const double> period, int32_t harmonicCount, std::
   if (!plan.bySample) plan.shared = std::min(plan.shared, static_cast<int32_t>(kMostVisits));
   if (plan.shared < 1) return {};
   const uint64_t visits = plan.bySample ? terms : static_cast<uint64_t>(plan.shared);
-  const uint64_t most = std::clamp<std::size_t>(limits.windowProducts, 1,
-                                                ProductWindow::kMostProducts);
+  const uint64_t most =
+      std::clamp<std::size_t>(limits.windowProducts, 1, ProductWindow::kMostProducts);
   plan.products = static_cast<uint64_t>(plan.shared) * (terms - 1) + 1;
-  plan.windowProducts = std::clamp(
-      CeilDiv(plan.products, kWindowsPerThread * static_cast<uint64_t>(threads)),
-      std::min(most, visits * kProductsPerVisit), most);
+  plan.windowProducts =
+      std::clamp(CeilDiv(plan.products, kWindowsPerThread * static_cast<uint64_t>(threads)),
+                 std::min(most, visits * kProductsPerVisit), most);
   plan.windows = CeilDiv(plan.products, plan.windowProducts);
   return plan;
 }

@@ -54,9 +54,9 @@ void PlacesAlongSample(int32_t i, uint64_t from, std::size_t count, uint32_t slo
   auto k = static_cast<int32_t>(from);
   for (std::size_t j = 0; j < RoundedUp(count); ++j, ++k, place += stride) {
     const double turns = static_cast<double>(2 * k) * PI_APPROX;
-    places[j] = (StepOf(turns * index, ProductNumerator(static_cast<double>(k), index))
-                 << kSlotBits) +
-                place;
+    places[j] =
+        (StepOf(turns * index, ProductNumerator(static_cast<double>(k), index)) << kSlotBits) +
+        place;
   }
 }
 
@@ -89,8 +89,7 @@ int64_t ProductWindow::evaluate(uint64_t first, std::size_t products, double n, 
   // listed together without a branch per place.
   uint32_t count = 0;
   for (std::size_t scan = 0; scan < products; scan += kProductsPerScan) {
-    for (uint64_t marked = markedAmong64(kMostProducts + scan); marked != 0;
-         marked &= marked - 1) {
+    for (uint64_t marked = markedAmong64(kMostProducts + scan); marked != 0; marked &= marked - 1) {
       m_marked[count++] = kSlots + static_cast<uint32_t>(scan) + std::countr_zero(marked);
     }
   }

@@ -47,8 +47,7 @@ class ProductWindow {
  public:
   static constexpr std::size_t kBytes =
       kPlaces * (sizeof(uint8_t) + sizeof(uint32_t) + sizeof(double) + 2 * sizeof(double)) +
-      (kMostTerms + 3) * sizeof(uint32_t) +
-      kTermsPerLine * 2 * sizeof(double);
+      (kMostTerms + 3) * sizeof(uint32_t) + kTermsPerLine * 2 * sizeof(double);
 
   ProductWindow();
 
@@ -63,7 +62,6 @@ class ProductWindow {
     uint8_t *marks = m_marks.get();
     std::size_t j = 0;
     for (; j + 4 <= count; j += 4) {
-
       marks[places[j]] = 1;
       marks[places[j + 1]] = 1;
       marks[places[j + 2]] = 1;

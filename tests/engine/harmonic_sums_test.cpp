@@ -65,7 +65,8 @@ int64_t DistinctNumerators(std::span<const double> period, int32_t harmonics) {
   std::unordered_set<uint64_t> bits;
   for (int32_t k = 1; k <= harmonics; ++k) {
     for (std::size_t i = 0; i < period.size(); ++i) {
-      if (period[i] != 0) bits.insert(std::bit_cast<uint64_t>(Numerator(k, static_cast<int32_t>(i))));
+      if (period[i] != 0)
+        bits.insert(std::bit_cast<uint64_t>(Numerator(k, static_cast<int32_t>(i))));
     }
   }
   return static_cast<int64_t>(bits.size());
@@ -98,8 +99,7 @@ void ExpectTheLiteralSums(const PulseCase &pulse, const Module1::HarmonicSumsLim
   EXPECT_EQ(progress.termsDone(), pulse.harmonicCount * notZero);
   EXPECT_LT(run.sharingBytes, kMemoryBound);
   const int64_t unshared = (pulse.harmonicCount - run.harmonicsShared) * notZero;
-  EXPECT_EQ(run.sineCosineEvaluations,
-            DistinctNumerators(period, run.harmonicsShared) + unshared);
+  EXPECT_EQ(run.sineCosineEvaluations, DistinctNumerators(period, run.harmonicsShared) + unshared);
 }
 
 class HarmonicSumsTest : public testing::TestWithParam<std::tuple<PulseCase, LimitsCase>> {};
@@ -153,21 +153,20 @@ TEST_P(WindowEdgeTest, MatchTheLiteralSums) {
 // With D = 0.5, N = 2 L - 2 puts L samples at the amplitude: 4999 and 999 here.
 INSTANTIATE_TEST_SUITE_P(
     Edges, WindowEdgeTest,
-    testing::Values(
-        EdgeCase{"ByHarmonicSamplesOneShortOfAWindow", {"", 9996, 0.5, 40}, 5000},
-        EdgeCase{"ByHarmonicSamplesAsManyAsAWindow", {"", 9996, 0.5, 40}, 4999},
-        EdgeCase{"ByHarmonicSamplesOnePastAWindow", {"", 9996, 0.5, 40}, 4998},
-        EdgeCase{"BySampleSamplesOneShortOfAWindow", {"", 1998, 0.5, 30}, 1000},
-        EdgeCase{"BySampleSamplesAsManyAsAWindow", {"", 1998, 0.5, 30}, 999},
-        EdgeCase{"BySampleSamplesOnePastAWindow", {"", 1998, 0.5, 30}, 998},
-        // 4999 samples; 96 = 3 * 2^5.
-        EdgeCase{"ThreeTimesAPowerOfTwoAtTheTopOddSamples", {"", 9996, 0.5, 96}, 4099},
-        // 4917 samples; 97 = 3 * 2^5 + 1.
-        EdgeCase{"JustPastThreeTimesAPowerOfTwoOddSamples", {"", 8193, 0.6, 97}, 5003},
-        // 4506 samples; 127 = 2^7 - 1.
-        EdgeCase{"JustShortOfAPowerOfTwoEvenSamples", {"", 8191, 0.55, 127}, 4096},
-        // 5402 samples, in one window.
-        EdgeCase{"APowerOfTwoAtTheTopInOneWindow", {"", 6001, 0.9, 128}, 6007}),
+    testing::Values(EdgeCase{"ByHarmonicSamplesOneShortOfAWindow", {"", 9996, 0.5, 40}, 5000},
+                    EdgeCase{"ByHarmonicSamplesAsManyAsAWindow", {"", 9996, 0.5, 40}, 4999},
+                    EdgeCase{"ByHarmonicSamplesOnePastAWindow", {"", 9996, 0.5, 40}, 4998},
+                    EdgeCase{"BySampleSamplesOneShortOfAWindow", {"", 1998, 0.5, 30}, 1000},
+                    EdgeCase{"BySampleSamplesAsManyAsAWindow", {"", 1998, 0.5, 30}, 999},
+                    EdgeCase{"BySampleSamplesOnePastAWindow", {"", 1998, 0.5, 30}, 998},
+                    // 4999 samples; 96 = 3 * 2^5.
+                    EdgeCase{"ThreeTimesAPowerOfTwoAtTheTopOddSamples", {"", 9996, 0.5, 96}, 4099},
+                    // 4917 samples; 97 = 3 * 2^5 + 1.
+                    EdgeCase{"JustPastThreeTimesAPowerOfTwoOddSamples", {"", 8193, 0.6, 97}, 5003},
+                    // 4506 samples; 127 = 2^7 - 1.
+                    EdgeCase{"JustShortOfAPowerOfTwoEvenSamples", {"", 8191, 0.55, 127}, 4096},
+                    // 5402 samples, in one window.
+                    EdgeCase{"APowerOfTwoAtTheTopInOneWindow", {"", 6001, 0.9, 128}, 6007}),
     testing_support::CaseName{});
 
 // Every shared harmonic and every window rests on this: the numerator of a term is that of its
