@@ -42,11 +42,12 @@ struct HarmonicSumsRun {
 
 // For k = 1 to harmonicCount, stores in cosCoefficients[k] and sinCoefficients[k] the
 // coefficients of the direct sums over period[0] to period[N - 1], N = period.size(), bit for
-// bit as the term-by-term sums in index order give them. Terms whose arguments have the same
-// bits share one evaluation of their sine and cosine. Both coefficient spans need more than
-// harmonicCount elements, all 0. Counts the terms in progress as they are done and raises
-// AnalysisCancelled soon after a cancel is requested there, leaving the coefficients partly
-// written.
+// bit as the term-by-term sums in index order give them. When the samples that are not 0 are all
+// equal, as in the pulse, terms whose arguments have the same numerator (2k * PI_APPROX) * i,
+// bit for bit, share one evaluation of their sine and cosine and its products by the sample.
+// Both coefficient spans need more than harmonicCount elements, all 0. Counts the terms in
+// progress as they are done and raises AnalysisCancelled soon after a cancel is requested there,
+// leaving the coefficients partly written.
 HarmonicSumsRun ComputeHarmonicCoefficients(std::span<const double> period, int32_t harmonicCount,
                                             std::span<double> cosCoefficients,
                                             std::span<double> sinCoefficients,
