@@ -199,8 +199,8 @@ class HarmonicRun {
         m_plan(PlanSweep(period, harmonicCount, m_terms, m_threads, limits)),
         m_nextDirect(m_plan.shared + 1) {
     if (m_plan.windows == 0) return;
-    m_lanes = KeptLanes::take(
-        std::min<uint64_t>(std::min(m_threads, kMostSweepingThreads), m_plan.windows));
+    m_lanes = KeptLanes::take(std::min<uint64_t>(
+        static_cast<uint64_t>(std::min(m_threads, kMostSweepingThreads)), m_plan.windows));
   }
   ~HarmonicRun() {
     if (!m_stopped) KeptLanes::giveBack(m_lanes);

@@ -90,7 +90,8 @@ int64_t ProductWindow::evaluate(uint64_t first, std::size_t products, double n, 
   uint32_t count = 0;
   for (std::size_t scan = 0; scan < products; scan += kProductsPerScan) {
     for (uint64_t marked = markedAmong64(kMostProducts + scan); marked != 0; marked &= marked - 1) {
-      m_marked[count++] = kSlots + static_cast<uint32_t>(scan) + std::countr_zero(marked);
+      m_marked[count++] =
+          kSlots + static_cast<uint32_t>(scan) + static_cast<uint32_t>(std::countr_zero(marked));
     }
   }
   for (std::size_t scan = 0; scan < products; scan += kProductsPerScan) {
