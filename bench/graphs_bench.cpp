@@ -2,13 +2,14 @@
 // Copyright the Spettro developers
 // The graph window under the load of the presets: a whole plot, analysis and drawing painted
 // into the picture box's image, with or without the graduated axes, a repaint of the plot area
-// with or without them, the dB view switched on or off, a step of the zoom, and single moves of
-// the cursor read-out.
+// with or without them, the dB view switched on or off, the drawing made again after a resize of
+// the plot fitted to the window, a step of the zoom, and single moves of the cursor read-out.
 
 #include <benchmark/benchmark.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QSize>
 #include <QWheelEvent>
 
 #include "commands/command_job.h"
@@ -74,6 +75,45 @@ void SwitchDecibelView(benchmark::State &state, Preset preset) {
   form.setSpectrumScale(plot::SpectrumScale::Linear);
 }
 
+// Each iteration is one resize of the window, between the size given and one a little larger, and
+// the drawing made for it, painted, as the end of a burst of resizes makes it.
+void ResizeRedraw(benchmark::State &state, Preset preset, QSize window) {
+  DrawPreset(preset);
+  Form2 &form = Form2::reference();
+  const QSize designSize = form.size();
+  form.setPlotFitsWindow(true);
+  bool larger = false;
+  for (auto _ : state) {
+    larger = !larger;
+    form.resize(larger ? window + QSize(16, 9) : window);
+    form.finishResizeRedraw();
+    benchmark::DoNotOptimize(form.Picture1().grab());
+  }
+  form.resize(window);
+  const QSize pixels = form.Picture1().contentsRect().size() * form.devicePixelRatioF();
+  state.counters["plot width"] = pixels.width();
+  state.counters["plot height"] = pixels.height();
+  form.setPlotFitsWindow(false);
+  form.resize(designSize);
+}
+
+// Each iteration is one resize within a burst, the drawing waiting for its end: what dragging the
+// window's edge costs a frame, the window painted.
+void ResizeInBurst(benchmark::State &state, QSize window) {
+  DrawPreset(kNarrowPulses);
+  Form2 &form = Form2::reference();
+  const QSize designSize = form.size();
+  form.setPlotFitsWindow(true);
+  int step = 0;
+  for (auto _ : state) {
+    step = (step + 1) % 16;
+    form.resize(window + QSize(step, step));
+    benchmark::DoNotOptimize(form.grab());
+  }
+  form.setPlotFitsWindow(false);
+  form.resize(designSize);
+}
+
 // Each iteration is one notch of the Ctrl+wheel over the graph, in and out in turn between
 // `closer` and one more notches closer than the whole, with the drawing and the overlays, when
 // shown, made again and painted.
@@ -81,14 +121,15 @@ void ZoomStep(benchmark::State &state, Preset preset, float y, bool overlays, in
   DrawPreset(preset);
   Form2 &form = Form2::reference();
   platform::PictureBox &picture = form.Picture1();
-  if (overlays) {
+  const auto showOverlays = [&form](bool shown) {
     for (QAction *action : form.findChildren<QAction *>()) {
       if (action->text() == QStringLiteral("Inviluppo teorico") ||
           action->text() == QStringLiteral("Ricostruzione con M armoniche")) {
-        action->setChecked(true);
+        action->setChecked(shown);
       }
     }
-  }
+  };
+  showOverlays(overlays);
   const QPointF at = picture.widgetFromUser(QPointF(40, y));
   const auto turn = [&](int eighths) {
     QWheelEvent event(at, picture.mapToGlobal(at), QPoint(), QPoint(0, eighths), Qt::NoButton,
@@ -104,6 +145,7 @@ void ZoomStep(benchmark::State &state, Preset preset, float y, bool overlays, in
     benchmark::DoNotOptimize(picture.grab());
   }
   form.setHorizontalZoom({});
+  showOverlays(false);
 }
 
 void ReadOutMove(benchmark::State &state, float y) {
@@ -133,6 +175,16 @@ BENCHMARK_CAPTURE(RepaintPlotArea, NarrowPulsesWithAxes, kNarrowPulses, true)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(SwitchDecibelView, SquareWave, kSquareWave)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SwitchDecibelView, NarrowPulses, kNarrowPulses)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ResizeRedraw, SquareWaveDesign, kSquareWave, QSize(1233, 667))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ResizeRedraw, NarrowPulsesDesign, kNarrowPulses, QSize(1233, 667))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ResizeRedraw, SquareWave1920x1080, kSquareWave, QSize(1920, 1080))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ResizeRedraw, NarrowPulses1920x1080, kNarrowPulses, QSize(1920, 1080))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ResizeInBurst, Design, QSize(1233, 667))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ResizeInBurst, 1920x1080, QSize(1920, 1080))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ZoomStep, SquareWaveSignal, kSquareWave, 75.0f, false, 3)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ZoomStep, SquareWaveSpectrum, kSquareWave, 25.0f, false, 3)

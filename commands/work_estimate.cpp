@@ -14,9 +14,12 @@ namespace {
 
 // What takes about half a second on two cores: the terms of the analysis, the samples of a period
 // (four arrays of N reals made, the pulse written and summed, the signal peak searched) and the
-// lines of a plot. Ten million samples take from 0.14 s on an idle machine to half a second on a
-// busy one; they are counted at the busy figure, so that the largest N leaves the handler.
-constexpr double kTermsInHalfASecond = 50e6;
+// lines of a plot. Terms that share sines and cosines go at 130 to 150 million per half second,
+// those of harmonics above 4096 with more than 4096 samples, evaluated one by one, at about 80
+// million: they are counted at that figure. Ten million samples take from 0.14 s on an idle
+// machine to half a second on a busy one; they are counted at the busy figure, so that the
+// largest N leaves the handler.
+constexpr double kTermsInHalfASecond = 80e6;
 constexpr double kSamplesInHalfASecond = 10e6;
 constexpr double kLinesInHalfASecond = 3e6;
 

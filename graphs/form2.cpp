@@ -5,11 +5,13 @@
 #include <QPainter>
 #include <QPen>
 #include <QPointer>
+#include <QScrollArea>
 #include <QShowEvent>
 #include <utility>
 
 #include "engine/analysis_state.h"
 #include "graphs/form2_design.h"
+#include "graphs/plot_fit.h"
 #include "graphs/plot_keyboard.h"
 #include "graphs/plot_menu.h"
 #include "graphs/plot_overlays.h"
@@ -62,6 +64,9 @@ Form2::Form2() {
   m_overlays = std::make_unique<graphs::PlotOverlays>(*m_picture1);
   m_keyboard =
       std::make_unique<graphs::PlotKeyboard>(*m_picture1, *m_option1, *m_option3, *m_overlays);
+  m_fit = std::make_unique<graphs::PlotFit>(
+      *findChild<QScrollArea *>(QString(), Qt::FindDirectChildrenOnly),
+      [this] { fitDrawingToArea(); });
   m_zoomPointer = std::make_unique<graphs::PlotZoomPointer>(*this);
   graphs::addPlotMenu(*this, *m_overlays);
 }
@@ -70,12 +75,15 @@ void Form2::showDrawing(platform::LineCanvas &&drawing, plot::DrawnPlot plot) {
   show();
   // A window already open comes forward, as the user asked to see it.
   activateWindow();
+  m_drawingArea = drawing.area();
   m_picture1->setDrawing(std::move(drawing));
   // A new drawing is shown whole, as the zoom was another analysis's.
   const bool wasZoomed = m_zoom.zoomed();
   m_zoom = {};
   setDrawnPlot(std::move(plot));
   if (wasZoomed) emit horizontalZoomChanged();
+  // The window may have been resized while a long drawing was made.
+  fitDrawingToArea();
   emit drawingShown(m_drawnPlot->analysis);
 }
 
@@ -85,7 +93,7 @@ void Form2::setDrawnPlot(plot::DrawnPlot plot) {
   if (plot.analysis && (plot.Scale != m_spectrumScale || plot.Zoom != m_zoom)) {
     plot.Scale = m_spectrumScale;
     plot.Zoom = m_zoom;
-    m_picture1->setDrawing(graphs::redrawnPlot(*m_picture1, plot));
+    redraw(plot);
   }
   m_drawnPlot = plot;
   layAxes();
@@ -103,6 +111,26 @@ void Form2::setHorizontalZoom(plot::HorizontalZoom zoom) {
   m_zoom = zoom;
   if (m_drawnPlot) setDrawnPlot(*m_drawnPlot);
   emit horizontalZoomChanged();
+}
+
+void Form2::setPlotFitsWindow(bool fits) { m_fit->setFitted(fits); }
+
+bool Form2::plotFitsWindow() const { return m_fit->fitted(); }
+
+bool Form2::resizeRedrawPending() const { return m_fit->redrawPending(); }
+
+void Form2::finishResizeRedraw() { m_fit->finishRedraw(); }
+
+void Form2::redraw(const plot::DrawnPlot &plot) {
+  m_drawingArea = m_picture1->contentsRect().size();
+  m_picture1->setDrawing(graphs::redrawnPlot(*m_picture1, plot));
+}
+
+void Form2::fitDrawingToArea() {
+  if (!m_drawnPlot || !m_drawnPlot->analysis) return;
+  if (m_drawingArea == m_picture1->contentsRect().size()) return;
+  redraw(*m_drawnPlot);
+  m_overlays->areaResized();
 }
 
 void Form2::setAxesShown(bool shown) {

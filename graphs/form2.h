@@ -18,6 +18,7 @@ class PictureBox;
 namespace graphs {
 class PlotKeyboard;
 class PlotOverlays;
+class PlotFit;
 class PlotZoomPointer;
 }  // namespace graphs
 
@@ -45,6 +46,14 @@ class Form2 final : public QWidget {
   // and every later one are drawn again at it when made at the other.
   void setSpectrumScale(plot::SpectrumScale scale);
   plot::SpectrumScale spectrumScale() const { return m_spectrumScale; }
+  // Whether Picture1 fills the window and follows its size, with its drawing, overlays and
+  // read-out (graphs::PlotFit); off, as made, it keeps its design place and size.
+  void setPlotFitsWindow(bool fits);
+  bool plotFitsWindow() const;
+  // Whether the drawing for Picture1's new size waits for the resizing of the window to stop.
+  bool resizeRedrawPending() const;
+  // Makes it now: for what must show the drawing at once.
+  void finishResizeRedraw();
   // The part of each graph's horizontal axis shown, which the drawing shown, its overlays, the
   // read-out and the keyboard cursor follow: the whole, as made and for each new drawing, until
   // the user zooms (graphs::PlotZoomPointer).
@@ -79,6 +88,10 @@ class Form2 final : public QWidget {
 
   void showEvent(QShowEvent *event) override;
   void Picture1_MouseMove(float x, float y);
+  // Picture1's drawing made again from plot for the picture's size.
+  void redraw(const plot::DrawnPlot &plot);
+  // The same when the drawing shown was made for another size.
+  void fitDrawingToArea();
   // Lays the axes of the drawing shown under it, or none.
   void layAxes();
 
@@ -88,8 +101,10 @@ class Form2 final : public QWidget {
   platform::OptionButton *m_option3 = nullptr;
   std::unique_ptr<graphs::PlotOverlays> m_overlays;
   std::unique_ptr<graphs::PlotKeyboard> m_keyboard;  // goes before the overlays it marks
+  std::unique_ptr<graphs::PlotFit> m_fit;
   std::unique_ptr<graphs::PlotZoomPointer> m_zoomPointer;
   std::optional<plot::DrawnPlot> m_drawnPlot;
+  QSize m_drawingArea;  // Picture1's area that the drawing shown was made for
   plot::SpectrumScale m_spectrumScale = plot::SpectrumScale::Linear;
   plot::HorizontalZoom m_zoom;
   bool m_axesShown = false;

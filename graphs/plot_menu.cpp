@@ -114,6 +114,9 @@ void addPlotMenu(Form2 &window, PlotOverlays &overlays) {
   });
   QAction *axes = addSwitch(window, QStringLiteral("Assi graduati"), Qt::CTRL | Qt::Key_G);
   QObject::connect(axes, &QAction::toggled, &window, &Form2::setAxesShown);
+  QAction *fit =
+      addSwitch(window, QStringLiteral("Adatta alla finestra"), Qt::CTRL | Qt::SHIFT | Qt::Key_G);
+  QObject::connect(fit, &QAction::toggled, &window, &Form2::setPlotFitsWindow);
 
   struct Export {
     const char *text;
@@ -130,12 +133,16 @@ void addPlotMenu(Form2 &window, PlotOverlays &overlays) {
   QAction *wholeView =
       addWindowAction(window, QStringLiteral("Vista intera"), Qt::CTRL | Qt::Key_0);
   makeWholeViewAction(*wholeView, window);
-  QList<QAction *> items{table,     addSeparator(window), envelope, reconstruction, decibels, axes,
-                         wholeView, addSeparator(window)};
+  QList<QAction *> items{
+      table,     addSeparator(window), envelope, reconstruction, decibels, axes, fit,
+      wholeView, addSeparator(window)};
   for (const Export &exported : exports) {
     QAction *action = addWindowAction(window, QString::fromUtf8(exported.text), exported.key);
-    QObject::connect(action, &QAction::triggered, &window,
-                     [&window, run = exported.run] { run(window); });
+    QObject::connect(action, &QAction::triggered, &window, [&window, run = exported.run] {
+      // What is exported is the drawing for the plot's size.
+      window.finishResizeRedraw();
+      run(window);
+    });
     items.append(action);
   }
   items.append(addSeparator(window));

@@ -28,6 +28,8 @@ class PlotOverlays final {
   // The keyboard cursor's marker, over the overlays on screen and in no copy of the plot area;
   // none takes it away.
   void setMarker(std::optional<platform::PictureBox::ScreenMark> marker);
+  // The picture's area has another width: the overlays shown are made again for it.
+  void areaResized() { lay(); }
 
  private:
   // One overlay's lines, and the pixel width they were made for.

@@ -63,6 +63,7 @@ class LineCanvas final {
 
   // A new area or density for the lines drawn from now on; what is painted keeps its place.
   void setArea(QSize area);
+  QSize area() const { return m_area; }
   void setPixelRatio(qreal ratio) { m_ratio = ratio; }
   QPointF userFromArea(QPointF area) const;
   // The inverse of userFromArea.

@@ -81,4 +81,25 @@ TEST_F(WindowFitTest, NoWindowIsLargerThanTheScreenAndThePlotKeepsItsDesignPixel
       << testing::PrintToString(help->frameGeometry());
 }
 
+// "Adatta alla finestra" follows the client area of the window that the screen allows.
+TEST_F(WindowFitTest, APlotFittedToTheWindowFillsItWithoutScrolling) {
+  Form2 &form = graphWindow();
+  QScrollArea &view = designView(form);
+  form.setPlotFitsWindow(true);
+  EXPECT_TRUE(QTest::qWaitFor([&] {
+    return !view.horizontalScrollBar()->isVisible() && !view.verticalScrollBar()->isVisible();
+  }));
+  // The options keep their design room on the right of the plot, the labels theirs below it.
+  EXPECT_EQ(form.Picture1().size(), form.size() - QSize(232, 58));
+  EXPECT_EQ(form.Picture1().grab().size(), (form.size() - QSize(232, 58)) * 2);
+  QWidget &label2 = *form.findChild<QWidget *>(QStringLiteral("Label2"));
+  EXPECT_FALSE(label2.visibleRegion().isEmpty());
+
+  form.setPlotFitsWindow(false);
+  EXPECT_EQ(form.Picture1().size(), picture1Design);
+  EXPECT_TRUE(QTest::qWaitFor([&] {
+    return view.horizontalScrollBar()->isVisible() && view.verticalScrollBar()->isVisible();
+  }));
+}
+
 }  // namespace

@@ -344,6 +344,32 @@ TEST_F(Form2ZoomTest, TheOverlaysAreMadeForTheRangeShown) {
   }
 }
 
+// Drawn again for the new size, the fitted plot keeps its zoom.
+TEST_F(Form2ZoomTest, TheZoomHoldsThroughTheResizesOfAFittedPlot) {
+  draw(NarrowPulses);
+  const QImage design = grab();
+  form().setHorizontalZoom({.harmonics = ValueRange{10, 20}});
+  std::vector<Line> &lines = recordLines();
+  form().setPlotFitsWindow(true);
+  form().resize(1500, 900);
+  QTest::qWait(0);
+  form().finishResizeRedraw();
+  std::vector<float> harmonics;
+  for (const Line &line : lines) {
+    if (line.colour == blue && line.x1 == line.x2) harmonics.push_back(line.x1);
+  }
+  ASSERT_GE(harmonics.size(), 11u);
+  harmonics.erase(harmonics.begin(), harmonics.end() - 11);
+  for (int32_t k = 10; k <= 20; ++k) {
+    EXPECT_EQ(harmonics[static_cast<std::size_t>(k - 10)], static_cast<float>((k - 10) * 10.0));
+  }
+  EXPECT_EQ(readOut(50, 0), utf8("f= 1500.00kHz ; |S(f)| = 0.00E+00V"));
+
+  form().setPlotFitsWindow(false);
+  QTest::keyClick(&form(), Qt::Key_0, Qt::ControlModifier);
+  EXPECT_TRUE(sameImages(grab(), design));
+}
+
 TEST_F(Form2ZoomTest, ANewDrawingStartsWholeAndTheDecibelViewKeepsTheZoom) {
   draw(NarrowPulses);
   form().setHorizontalZoom({.harmonics = ValueRange{10, 20}});
