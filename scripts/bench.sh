@@ -7,8 +7,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 cmake --preset default
-cmake --build --preset default --target spettro_bench platform_bench graphs_bench commands_bench export_bench theory_bench
+cmake --build --preset default --target spettro_bench floor_bench platform_bench graphs_bench commands_bench export_bench theory_bench
 taskset -c 0,1 ./build/bench/spettro_bench "$@"
+taskset -c 0,1 ./build/bench/floor_bench "$@"
 taskset -c 0,1 ./build/bench/platform_bench "$@"
 taskset -c 0,1 ./build/bench/graphs_bench "$@"
 taskset -c 0,1 ./build/bench/commands_bench "$@"
