@@ -8,9 +8,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install_missing.sh clang-tidy-14
-cmake --preset default >/dev/null
-cmake --preset fuzz >/dev/null
+# Folders of their own without precompiled headers, which clang-tidy cannot read from GCC.
+cmake --preset default -B build-tidy -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON >/dev/null
+cmake --preset fuzz -B build-tidy-fuzz -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON >/dev/null
 # The sources of the tree, not those that the build generates.
 ours="^$PWD/(?!build)"
-run-clang-tidy-14 -p build -quiet -j "$(nproc)" "$@" "$ours"
-run-clang-tidy-14 -p build-fuzz -quiet -j "$(nproc)" "$@" "^$PWD/fuzz/"
+run-clang-tidy-14 -p build-tidy -quiet -j "$(nproc)" "$@" "$ours"
+run-clang-tidy-14 -p build-tidy-fuzz -quiet -j "$(nproc)" "$@" "^$PWD/fuzz/"
