@@ -10,6 +10,7 @@
 
 #include "exports/export_names.h"
 
+class QIODevice;
 class QWidget;
 
 namespace exports {
@@ -27,7 +28,10 @@ struct ChosenImageFile {
 // takes the selected filter's, and its extension is added (PNG when the filter is none of them).
 ChosenImageFile chooseImageFile(const QString &path, const QString &selectedFilter);
 
-// The image's pixels, nothing else, through platform::writeFile.
+// The image's pixels, nothing else, written into device: a platform::ContentWriter's work, on
+// any thread.
+QString writePng(QIODevice &device, const QImage &image);
+// The same through platform::writeFile.
 bool savePng(const QString &path, const QImage &image, QWidget *parent = nullptr);
 
 }  // namespace exports

@@ -9,6 +9,7 @@
 
 #include "exports/csv_export.h"
 #include "exports/export_names.h"
+#include "exports/file_work.h"
 #include "exports/image_files.h"
 #include "exports/vector_export.h"
 #include "platform/file_writing.h"
@@ -26,14 +27,56 @@ const Module1::AnalysisParameters &parametersOf(const plot::DrawnPlot &plot) {
 // What the user's CSV file is to hold, made only once a file is chosen.
 using CsvContent = QByteArray (*)(const plot::DrawnPlot &plot);
 
+// A CSV file's rows, for its estimate.
+struct CsvRows {
+  commands::WorkStep step;
+  int64_t count;
+};
+
 QByteArray harmonicsContent(const plot::DrawnPlot &plot) {
   return harmonicsCsv(plot, theoryColumnsOf(parametersOf(plot)));
 }
 
 QByteArray samplesContent(const plot::DrawnPlot &plot) { return samplesCsv(*plot.analysis); }
 
+// The pixels shown, or the drawing recorded again with the overlays shown, as vectors.
+ProgressWriter imageWriter(const ShownPlot &plot, const QImage &shown, ExportFile format) {
+  if (format == ExportFile::PngImage) {
+    return [&shown](QIODevice &device, commands::WorkProgress & /*progress*/) {
+      return writePng(device, shown);
+    };
+  }
+  return [&plot, format](QIODevice &device, commands::WorkProgress &progress) {
+    const plot::LineRecorder lines =
+        plot::recordedPlot(plot.plot, plot.foreground, [&progress](int32_t recorded) {
+          progress.advance(commands::WorkStep::RecordedLine, recorded);
+        });
+    const plot::VectorPlot vectors{lines, plot.background, plot::plotCaption(plot.plot),
+                                   plot.overlays, [&progress](int64_t vertices, int64_t polylines) {
+                                     progress.advance(commands::WorkStep::VectorVertex, vertices);
+                                     progress.advance(commands::WorkStep::VectorPolyline,
+                                                      polylines);
+                                   }};
+    return format == ExportFile::SvgImage ? writeSvg(device, vectors, plot.area)
+                                          : writePdf(device, vectors);
+  };
+}
+
+commands::WorkSteps imageSteps(const ShownPlot &plot, const QImage &shown, ExportFile format) {
+  if (format == ExportFile::PngImage) {
+    return commands::WorkSteps().add(commands::WorkStep::ImagePixel,
+                                     int64_t{shown.width()} * shown.height());
+  }
+  int64_t overlayVertices = 0;
+  for (const platform::OverlayLine &line : plot.overlays) overlayVertices += line.points.size();
+  const auto overlayLines = static_cast<int64_t>(plot.overlays.size());
+  return commands::VectorCopySteps(parametersOf(plot.plot), plot.plot.analysis->PeriodCount,
+                                   overlayVertices, overlayLines);
+}
+
 void exportCsv(const plot::DrawnPlot &plot, QWidget *parent, const SaveFileChooser &choose,
-               const QString &caption, ExportFile file, CsvContent content) {
+               const commands::RunOptions &options, const QString &caption, ExportFile file,
+               CsvContent content, CsvRows rows) {
   // The dialog's event loop may see the parent closed.
   const QPointer<QWidget> owner(parent);
   const SaveChoice choice = choose(parent, caption, exportFilePath(file, parametersOf(plot)),
@@ -41,7 +84,14 @@ void exportCsv(const plot::DrawnPlot &plot, QWidget *parent, const SaveFileChoos
   if (choice.path.isEmpty()) return;
   QString path = choice.path;
   if (!path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive)) path += QLatin1String(".csv");
-  platform::writeFile(path, content(plot), owner.data());
+  writeAside(
+      path, {.steps = commands::WorkSteps().add(rows.step, rows.count)},
+      [&plot, content, rows](QIODevice &device, commands::WorkProgress &progress) {
+        const QByteArray text = content(plot);
+        progress.advance(rows.step, rows.count);
+        return platform::bytesWriter(text)(device);
+      },
+      owner.data(), options);
 }
 
 }  // namespace
@@ -49,36 +99,29 @@ void exportCsv(const plot::DrawnPlot &plot, QWidget *parent, const SaveFileChoos
 void copyPlotImage(const QImage &shown) { QApplication::clipboard()->setImage(shown); }
 
 void savePlotImage(const ShownPlot &plot, const QImage &shown, QWidget *parent,
-                   const SaveFileChooser &choose) {
+                   const SaveFileChooser &choose, const commands::RunOptions &options) {
   const QPointer<QWidget> owner(parent);
   const SaveChoice choice =
       choose(parent, QStringLiteral("Salva immagine"),
              exportFilePath(ExportFile::PngImage, parametersOf(plot.plot)), imageFileFilters());
   if (choice.path.isEmpty()) return;
   const ChosenImageFile file = chooseImageFile(choice.path, choice.selectedFilter);
-  if (file.format == ExportFile::PngImage) {
-    savePng(file.path, shown, owner.data());
-    return;
-  }
-  const plot::LineRecorder lines = plot::recordedPlot(plot.plot, plot.foreground);
-  const plot::VectorPlot vectors{lines, plot.background, plot::plotCaption(plot.plot),
-                                 plot.overlays};
-  if (file.format == ExportFile::SvgImage) {
-    saveSvg(file.path, vectors, plot.area, owner.data());
-  } else {
-    savePdf(file.path, vectors, owner.data());
-  }
+  writeAside(file.path, {.steps = imageSteps(plot, shown, file.format)},
+             imageWriter(plot, shown, file.format), owner.data(), options);
 }
 
-void exportHarmonicsCsv(const plot::DrawnPlot &plot, QWidget *parent,
-                        const SaveFileChooser &choose) {
-  exportCsv(plot, parent, choose, QStringLiteral("Esporta armoniche CSV"), ExportFile::HarmonicsCsv,
-            harmonicsContent);
+void exportHarmonicsCsv(const plot::DrawnPlot &plot, QWidget *parent, const SaveFileChooser &choose,
+                        const commands::RunOptions &options) {
+  exportCsv(plot, parent, choose, options, QStringLiteral("Esporta armoniche CSV"),
+            ExportFile::HarmonicsCsv, harmonicsContent,
+            {commands::WorkStep::HarmonicsCsvRow, plot.harmonics() + 1});
 }
 
-void exportSamplesCsv(const plot::DrawnPlot &plot, QWidget *parent, const SaveFileChooser &choose) {
-  exportCsv(plot, parent, choose, QStringLiteral("Esporta campioni CSV"), ExportFile::SamplesCsv,
-            samplesContent);
+void exportSamplesCsv(const plot::DrawnPlot &plot, QWidget *parent, const SaveFileChooser &choose,
+                      const commands::RunOptions &options) {
+  exportCsv(plot, parent, choose, options, QStringLiteral("Esporta campioni CSV"),
+            ExportFile::SamplesCsv, samplesContent,
+            {commands::WorkStep::SamplesCsvRow, int64_t{parametersOf(plot).SampleCount} + 1});
 }
 
 void printPlotPage(const ShownPlot &plot, QWidget *parent) {

@@ -5,12 +5,12 @@
 #include <QPointer>
 #include <utility>
 
+#include "commands/command_job.h"
 #include "engine/analysis_state.h"
 #include "graphs/form2_design.h"
 #include "graphs/plot_keyboard.h"
 #include "graphs/plot_menu.h"
 #include "graphs/plot_overlays.h"
-#include "graphs/plot_redraw.h"
 #include "graphs/readout.h"
 #include "platform/geometry.h"
 #include "platform/optionbutton.h"
@@ -71,18 +71,32 @@ void Form2::showDrawing(platform::LineCanvas &&drawing, plot::DrawnPlot plot) {
 Form2::~Form2() = default;
 
 void Form2::setDrawnPlot(plot::DrawnPlot plot) {
-  if (plot.analysis && plot.Scale != m_spectrumScale) {
-    plot.Scale = m_spectrumScale;
-    m_picture1->setDrawing(graphs::redrawnPlot(*m_picture1, plot));
-  }
   m_drawnPlot = plot;
   m_overlays->setDrawnPlot(plot);
   m_keyboard->setDrawnPlot(std::move(plot));
 }
 
-void Form2::setSpectrumScale(plot::SpectrumScale scale) {
+bool Form2::setSpectrumScale(plot::SpectrumScale scale) {
+  if (!m_drawnPlot || !m_drawnPlot->analysis || m_drawnPlot->Scale == scale) {
+    m_spectrumScale = scale;
+    return true;
+  }
+  plot::DrawnPlot plot = *m_drawnPlot;
+  plot.Scale = scale;
+  const QPointer<Form2> self(this);
+  std::optional<platform::LineCanvas> drawing = commands::RunWork(
+      {.steps = commands::PlotLines(plot.analysis->Result.Parameters, plot.analysis->PeriodCount)},
+      [plot, canvas = m_picture1->blankCanvas(commands::JobRaster())](
+          commands::WorkProgress &progress) mutable {
+        commands::DrawPlotOnCanvas(canvas, plot, progress);
+        return std::move(canvas);
+      },
+      {.parent = this, .workedFor = this}, m_runOptions);
+  if (!self || !drawing) return false;
   m_spectrumScale = scale;
-  if (m_drawnPlot) setDrawnPlot(*m_drawnPlot);
+  m_picture1->setDrawing(std::move(*drawing));
+  setDrawnPlot(std::move(plot));
+  return true;
 }
 
 void Form2::setSaveFileChooser(exports::SaveFileChooser chooser) {

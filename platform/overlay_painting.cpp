@@ -50,8 +50,18 @@ QRectF clipOnPainter(const QRectF &clip, const OverlaySurface &surface) {
 
 }  // namespace
 
+void drawPolylineInPieces(QPainter &painter, const QPolygonF &points, const PaintedTick &painted) {
+  const qsizetype count = points.size();
+  for (qsizetype start = 0;; start += PolylinePieceVertices) {
+    const qsizetype piece = std::min(PolylinePieceVertices + 1, count - start);
+    painter.drawPolyline(points.constData() + start, static_cast<int>(piece));
+    if (painted) painted(piece, 1);
+    if (start + piece >= count) return;
+  }
+}
+
 void paintOverlayLines(QPainter &painter, const std::vector<OverlayLine> &lines,
-                       const OverlaySurface &surface, QPen pen) {
+                       const OverlaySurface &surface, QPen pen, const PaintedTick &painted) {
   QPolygonF points;
   for (const OverlayLine &line : lines) {
     painter.setClipRect(clipOnPainter(line.clip, surface));
@@ -61,9 +71,11 @@ void paintOverlayLines(QPainter &painter, const std::vector<OverlayLine> &lines,
     pen.setColor(line.colour);
     painter.setPen(pen);
     if (line.joined) {
-      painter.drawPolyline(points);
+      drawPolylineInPieces(painter, points, painted);
     } else {
-      painter.drawLines(points.constData(), static_cast<int>(points.size() / 2));
+      const qsizetype pairs = points.size() / 2;
+      painter.drawLines(points.constData(), static_cast<int>(pairs));
+      if (painted) painted(2 * pairs, pairs);
     }
   }
 }

@@ -7,8 +7,8 @@
 #include <QPen>
 #include <QPolygonF>
 
-#include "platform/parameter_caption.h"
 #include "platform/overlay_painting.h"
+#include "platform/parameter_caption.h"
 #include "platform/shortest_number.h"
 
 namespace plot {
@@ -58,9 +58,10 @@ void paintPlot(QPainter &painter, const QRectF &target, const VectorPlot &plot) 
     for (QPointF vertex : polyline.vertices) polygon.append(mapping.map(vertex));
     pen.setColor(polyline.colour);
     painter.setPen(pen);
-    painter.drawPolyline(polygon);
+    platform::drawPolylineInPieces(painter, polygon, plot.painted);
   }
-  platform::paintOverlayLines(painter, plot.overlays, {.scale = mapping, .area = area}, pen);
+  platform::paintOverlayLines(painter, plot.overlays, {.scale = mapping, .area = area}, pen,
+                              plot.painted);
   painter.setClipping(false);
 
   painter.setPen(Qt::black);

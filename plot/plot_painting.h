@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/overlay_line.h"
+#include "platform/overlay_painting.h"
 #include "plot/drawn_plot.h"
 #include "plot/line_recorder.h"
 
@@ -24,6 +25,8 @@ struct VectorPlot {
   QString caption;
   // The overlays shown over the drawing, on the recorder's scale.
   std::vector<platform::OverlayLine> overlays = {};
+  // Told as the lines are painted, so that a long painting may be followed and stopped.
+  platform::PaintedTick painted = {};
 };
 
 // "Vmax = 10 V ; f = 100 kHz ; D.C. = 0.5 ; N = 10000 ; M = 10 ; Np = 10": the parameters of
@@ -31,8 +34,9 @@ struct VectorPlot {
 QString plotCaption(const DrawnPlot &plot);
 
 // Fills target: the plot area with its lines, one polyline per run, then the overlays, each
-// clipped to its part of the area, all mapped from the recorder's scale onto the area; and below
-// it the caption on one line. The plot area holds no text.
+// clipped to its part of the area, all mapped from the recorder's scale onto the area and painted
+// in pieces (platform::drawPolylineInPieces); and below it the caption on one line. The plot area
+// holds no text.
 void paintPlot(QPainter &painter, const QRectF &target, const VectorPlot &plot);
 
 }  // namespace plot

@@ -84,13 +84,20 @@ void DrawSpectrum(Surface &surface, const plot::DrawnPlot &plot, Tick &&tick) {
   }
 }
 
-// The whole plot on the plots' scale, in the stated order: the frame, s(t), the spectrum.
-template <typename Surface, typename Tick>
-void DrawPlot(Surface &surface, const plot::DrawnPlot &plot, Tick &&tick) {
+// The whole plot on the plots' scale, in the stated order: the frame, s(t), the spectrum; the
+// trace's lines told to signalTick and the spectrum's to spectrumTick.
+template <typename Surface, typename SignalTick, typename SpectrumTick>
+void DrawPlot(Surface &surface, const plot::DrawnPlot &plot, SignalTick &&signalTick,
+              SpectrumTick &&spectrumTick) {
   surface.setScale(0, 100, 100, 0);
   DrawFrame(surface);
-  DrawSignal(surface, plot, tick);
-  DrawSpectrum(surface, plot, tick);
+  DrawSignal(surface, plot, signalTick);
+  DrawSpectrum(surface, plot, spectrumTick);
+}
+
+template <typename Surface, typename Tick>
+void DrawPlot(Surface &surface, const plot::DrawnPlot &plot, Tick &&tick) {
+  DrawPlot(surface, plot, tick, tick);
 }
 
 }  // namespace Module1::plot_steps
