@@ -214,10 +214,11 @@ int64_t mostCopiedRows(const std::array<QStringList, HarmonicsColumnCount> &wide
   for (int column = 0; column < HarmonicsColumnCount; ++column) {
     // A tab after each cell but the last, which "\n" ends.
     header += harmonicsColumnHeader(column).toUtf8().size() + 1;
-    qsizetype longest = QStringLiteral("indefinito").toUtf8().size();
+    qsizetype longest = 0;
     for (const QString &text : widest[static_cast<std::size_t>(column)]) {
       longest = std::max(longest, text.toUtf8().size());
     }
+    // The smallest magnitude's text is that of its positive value; a tab or "\n".
     row += longest + 1 + 1;
   }
   return std::max<int64_t>((MostCopiedBytes - header) / row, 0);

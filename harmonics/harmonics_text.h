@@ -47,7 +47,7 @@ QString copiedHarmonicsRows(const Module1::HarmonicsTable &table, std::span<cons
 inline constexpr int64_t MostCopiedBytes = 100'000'000;
 // How many rows of a table whose cells' widest texts are these (widestCellTexts) one copy
 // certainly holds within MostCopiedBytes: each row is counted as long as the widest texts of all
-// its columns, each with a sign, or as a value that is not finite, put together.
+// its columns, each with a sign, put together.
 int64_t mostCopiedRows(const std::array<QStringList, HarmonicsColumnCount> &widest);
 // Why a copy of selected rows is refused, and how many rows fit.
 QString tooManyRowsText(int64_t selected, int64_t mostRows);

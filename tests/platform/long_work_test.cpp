@@ -7,9 +7,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QTimer>
+#include <QWidget>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -104,6 +106,28 @@ INSTANTIATE_TEST_SUITE_P(
                    [](QProgressDialog &window) { window.findChild<QAbstractButton *>()->click(); }},
         CancelCase{"ClosingTheWindow", [](QProgressDialog &window) { window.close(); }}),
     [](const auto &row) { return std::string(row.param.name); });
+
+// Closing the parent deletes it, and its children with it, inside the window's own event loop.
+TEST(LongWork, AParentClosedMeanwhileCancelsTheWorkAndTakesTheWindowWithIt) {
+  auto *parent = new QWidget;
+  parent->setAttribute(Qt::WA_DeleteOnClose);
+  parent->show();
+  const QPointer<QWidget> watched(parent);
+  CountingWork work;
+  work.limit = 1'000'000;
+  platform::LongWork closable = work.asLongWork();
+  closable.cancelledByClosing = parent;
+  onceTheWindowShows(0, [watched](QProgressDialog & /*window*/) {
+    watched->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  });
+
+  EXPECT_FALSE(platform::runBehindProgressWindow(closable, parent));
+
+  EXPECT_TRUE(watched.isNull());
+  EXPECT_TRUE(work.stop);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
 
 TEST(LongWork, AFailureOfTheWorkReachesTheCaller) {
   const platform::LongWork failing{.run = [] { throw std::runtime_error("guasto"); },
