@@ -66,10 +66,13 @@ bool runBehindProgressWindow(const LongWork &work, QWidget *parent) {
     QMetaObject::invokeMethod(&loop, "quit", Qt::QueuedConnection);
   });
 
+  QTimer refresh;
   bool cancelled = false;
   const auto cancel = [&] {
     if (cancelled) return;
     cancelled = true;
+    // Once cancelled, the window hides; a later value would show it again.
+    refresh.stop();
     work.requestCancel();
     // The window hides when cancelled; waiting here for the work to stop keeps every handler
     // from running before it has.
@@ -80,7 +83,6 @@ bool runBehindProgressWindow(const LongWork &work, QWidget *parent) {
   // A window closed while the work runs cancels it even when it is about to end: nothing may
   // touch that window afterwards.
   const CloseWatch closeWatch(work.cancelledByClosing, cancel);
-  QTimer refresh;
   QObject::connect(&refresh, &QTimer::timeout, window,
                    [&work, shown = window.data()] { shown->setValue(work.percentDone()); });
   refresh.start(kRefreshMilliseconds);
