@@ -39,19 +39,19 @@ JobOutcome CommandJob::run(WorkProgress &progress) {
     outcome.spectrumPeak =
         Module1::SpectrumPeakOf(result.Spectrum, m_input.parameters.HarmonicCount);
     outcome.scale = m_scale;
-    DrawPlotOnCanvas(*m_canvas, outcome.plot(), progress);
-    outcome.drawing = std::move(m_canvas);
+    outcome.drawing = DrawnPlotCanvas(std::move(*m_canvas), outcome.plot(), progress);
     m_canvas.reset();
   }
   return outcome;
 }
 
-void DrawPlotOnCanvas(platform::LineCanvas &canvas, const plot::DrawnPlot &plot,
-                      WorkProgress &progress) {
+platform::LineCanvas DrawnPlotCanvas(platform::LineCanvas canvas, const plot::DrawnPlot &plot,
+                                     WorkProgress &progress) {
   Module1::plot_steps::DrawPlot(
       canvas, plot, [&progress](int32_t lines) { progress.advance(WorkStep::TraceLine, lines); },
       [&progress](int32_t lines) { progress.advance(WorkStep::SpectrumLine, lines); });
   canvas.paintQueuedLines();
+  return canvas;
 }
 
 platform::LineRaster &JobRaster() {

@@ -56,8 +56,8 @@ class CommandJob final {
 };
 
 // The graphs command's drawing of plot on canvas, all painted, its lines told to progress.
-void DrawPlotOnCanvas(platform::LineCanvas &canvas, const plot::DrawnPlot &plot,
-                      WorkProgress &progress);
+platform::LineCanvas DrawnPlotCanvas(platform::LineCanvas canvas, const plot::DrawnPlot &plot,
+                                     WorkProgress &progress);
 
 // The raster of the drawings made aside, by the commands and by the graph window's redraws: one
 // piece of work runs at a time.

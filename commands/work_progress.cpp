@@ -10,14 +10,7 @@ namespace commands {
 
 WorkProgress::WorkProgress(const WorkEstimate &estimate) : m_estimate(estimate) {}
 
-void WorkProgress::advance(WorkStep step, int64_t count) {
-  m_stepsDone[static_cast<std::size_t>(step)].fetch_add(count, std::memory_order_relaxed);
-  stopIfCancelled();
-}
-
-void WorkProgress::stopIfCancelled() const {
-  if (m_analysis.cancelRequested()) throw Module1::AnalysisCancelled();
-}
+void WorkProgress::raiseCancelled() { throw Module1::AnalysisCancelled(); }
 
 int WorkProgress::percentDone() const {
   double done = m_estimate.analysis * m_analysis.percentDone() / 100;

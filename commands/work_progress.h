@@ -21,14 +21,22 @@ class WorkProgress {
   Module1::AnalysisProgress &analysis() { return m_analysis; }
 
   // After every few steps: raises Module1::AnalysisCancelled once a cancel has been requested.
-  void advance(WorkStep step, int64_t count);
+  // Inline, as drawing loops call it: an opaque call would cost them their registers.
+  void advance(WorkStep step, int64_t count) {
+    m_stepsDone[static_cast<std::size_t>(step)].fetch_add(count, std::memory_order_relaxed);
+    stopIfCancelled();
+  }
   // Between steps that are not counted, likewise.
-  void stopIfCancelled() const;
+  void stopIfCancelled() const {
+    if (m_analysis.cancelRequested()) [[unlikely]] raiseCancelled();
+  }
 
   int percentDone() const;
   void requestCancel() { m_analysis.requestCancel(); }
 
  private:
+  [[noreturn]] static void raiseCancelled();
+
   Module1::AnalysisProgress m_analysis;
   std::array<std::atomic<int64_t>, WorkStepKinds> m_stepsDone{};
   WorkEstimate m_estimate;

@@ -88,8 +88,7 @@ bool Form2::setSpectrumScale(plot::SpectrumScale scale) {
       {.steps = commands::PlotLines(plot.analysis->Result.Parameters, plot.analysis->PeriodCount)},
       [plot, canvas = m_picture1->blankCanvas(commands::JobRaster())](
           commands::WorkProgress &progress) mutable {
-        commands::DrawPlotOnCanvas(canvas, plot, progress);
-        return std::move(canvas);
+        return commands::DrawnPlotCanvas(std::move(canvas), plot, progress);
       },
       {.parent = this, .workedFor = this}, m_runOptions);
   if (!self || !drawing) return false;

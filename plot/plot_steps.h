@@ -46,12 +46,15 @@ void DrawSignal(Surface &surface, const plot::DrawnPlot &plot, Tick &&tick) {
   int32_t untilTick = LinesPerTick;
   for (int32_t j = 1; j <= periods; ++j) {
     const double start = w * (j - 1);
+    // Each segment starts at the very values at which the one before it ended.
+    double x1 = plot::PlotGeometry::sampleX(start, w, 0, n);
+    double y1 = geometry.signalY(samples[0]);
     for (int32_t i = 0; i <= sampleCount - 1; ++i) {
-      const double x1 = plot::PlotGeometry::sampleX(start, w, i, n);
-      const double y1 = geometry.signalY(samples[static_cast<std::size_t>(i)]);
       const double x2 = plot::PlotGeometry::sampleX(start, w, i + 1, n);
       const double y2 = geometry.signalY(samples[static_cast<std::size_t>(i) + 1]);
       surface.drawLine(Single(x1), Single(y1), Single(x2), Single(y2), red);
+      x1 = x2;
+      y1 = y2;
       if (--untilTick == 0) {
         tick(LinesPerTick);
         untilTick = LinesPerTick;
