@@ -28,7 +28,8 @@ class WorkProgress {
   }
   // Between steps that are not counted, likewise.
   void stopIfCancelled() const {
-    if (m_analysis.cancelRequested()) [[unlikely]] raiseCancelled();
+    if (m_analysis.cancelRequested()) [[unlikely]]
+      raiseCancelled();
   }
 
   int percentDone() const;
