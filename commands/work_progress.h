@@ -21,7 +21,6 @@ class WorkProgress {
   Module1::AnalysisProgress &analysis() { return m_analysis; }
 
   // After every few steps: raises Module1::AnalysisCancelled once a cancel has been requested.
-  // Inline, as drawing loops call it: an opaque call would cost them their registers.
   void advance(WorkStep step, int64_t count) {
     m_stepsDone[static_cast<std::size_t>(step)].fetch_add(count, std::memory_order_relaxed);
     stopIfCancelled();
