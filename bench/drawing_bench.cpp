@@ -46,10 +46,9 @@ plot::DrawnPlot analysed(const Entries &entries) {
 
 void WholeDrawing(benchmark::State &state, Entries entries) {
   const plot::DrawnPlot plot = analysed(entries);
-  platform::LineRaster raster;
   platform::PictureBox &box = Form2::reference().Picture1();
   for (auto _ : state) {
-    platform::LineCanvas canvas = box.blankCanvas(raster);
+    platform::LineCanvas canvas = box.blankCanvas();
     Module1::plot_steps::DrawPlot(canvas, plot, [](int32_t /*lines*/) {});
     canvas.paintQueuedLines();
     // Shown, so that the next drawing takes this one's memory, as in the program.

@@ -83,32 +83,83 @@ void SineAndCosine(benchmark::State &state) {
       benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+const Module1::AnalysisParameters kLargest{
+    .Amplitude = 10, .DutyCycle = 0.5, .SampleCount = 10'000'000, .HarmonicCount = 10'000'001};
+
+// The analysis of the largest parameters accepted on a thread of its own, cancelled when the
+// object goes.
+class LargestRun {
+ public:
+  LargestRun()
+      : m_run(std::async(std::launch::async, [this] {
+          try {
+            Module1::Analyse(kLargest, &m_progress);
+          } catch (const Module1::AnalysisCancelled &) {
+          }
+        })) {}
+  ~LargestRun() { cancel(); }
+  LargestRun(const LargestRun &) = delete;
+  LargestRun &operator=(const LargestRun &) = delete;
+
+  const Module1::AnalysisProgress &progress() const { return m_progress; }
+  void cancel() {
+    m_progress.requestCancel();
+    if (m_run.valid()) m_run.get();
+  }
+
+ private:
+  Module1::AnalysisProgress m_progress;
+  std::future<void> m_run;
+};
+
 // The time from a cancel request to the end of the run, on the largest parameters accepted, asked
 // for after the given delay: the shorter ones fall into the sampling of 10^7 reals, 500 ms into
 // the harmonic sums.
 void CancelLatency(benchmark::State &state) {
-  const Module1::AnalysisParameters largest{
-      .Amplitude = 10, .DutyCycle = 0.5, .SampleCount = 10'000'000, .HarmonicCount = 10'000'001};
   const auto delay = std::chrono::milliseconds(state.range(0));
   double worst = 0;
   for (auto _ : state) {
-    Module1::AnalysisProgress progress;
-    auto run = std::async(std::launch::async, [&] {
-      try {
-        Module1::Analyse(largest, &progress);
-      } catch (const Module1::AnalysisCancelled &) {
-      }
-    });
+    LargestRun run;
     std::this_thread::sleep_for(delay);
     const auto requested = std::chrono::steady_clock::now();
-    progress.requestCancel();
-    run.get();
+    run.cancel();
     const double latency =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - requested).count();
     state.SetIterationTime(latency);
     worst = std::max(worst, latency);
   }
   state.counters["worst_s"] = worst;
+}
+
+// The progress of the largest parameters accepted as a progress window polling it every 0.1 ms
+// sees it: the time to the first terms counted (the sampling of 10^7 reals and the first window
+// of products), then, over the next second, the longest wait between two advances (the figure)
+// and the terms counted per second.
+void ProgressSteps(benchmark::State &state) {
+  using Clock = std::chrono::steady_clock;
+  const auto poll = [] { std::this_thread::sleep_for(std::chrono::microseconds(100)); };
+  for (auto _ : state) {
+    LargestRun run;
+    const auto start = Clock::now();
+    while (run.progress().termsDone() == 0) poll();
+    const auto firstTerms = Clock::now();
+    const int64_t first = run.progress().termsDone();
+    int64_t seen = first;
+    auto lastAdvance = firstTerms;
+    double longest = 0;
+    while (Clock::now() - firstTerms < std::chrono::seconds(1)) {
+      poll();
+      if (const int64_t done = run.progress().termsDone(); done != seen) {
+        const auto now = Clock::now();
+        longest = std::max(longest, std::chrono::duration<double>(now - lastAdvance).count());
+        lastAdvance = now;
+        seen = done;
+      }
+    }
+    state.SetIterationTime(longest);
+    state.counters["first_terms_s"] = std::chrono::duration<double>(firstTerms - start).count();
+    state.counters["terms_per_s"] = static_cast<double>(seen - first);
+  }
 }
 
 }  // namespace
@@ -130,5 +181,6 @@ BENCHMARK(CancelLatency)
     ->Arg(500)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();
+BENCHMARK(ProgressSteps)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 BENCHMARK_MAIN();

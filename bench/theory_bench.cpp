@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QWidget>
 #include <memory>
 
 #include "commands/command_job.h"
@@ -31,6 +32,8 @@ struct Pulses {
 
 constexpr Pulses kSquareWave{0.5, 10000, 10};
 constexpr Pulses kNarrowPulses{0.01, 10000, 1000};
+// Nulls every two harmonics, several to a device pixel.
+constexpr Pulses kManyNulls{0.5, 200000, 3000};
 // H = 1,000,000 harmonics over N = 2,000,000 samples, a pulse of 11 of them.
 constexpr Pulses kMillionHarmonics{0.000005, 2'000'000, 1'000'000};
 
@@ -55,7 +58,9 @@ Module1::SharedAnalysis Committed(Pulses pulses) {
 Form3 &ShowHarmonicsWindow(const Module1::SharedAnalysis &analysis) {
   Form3 &form = platform::RequestedWindows::program().window<Form3>();
   form.showAnalysis(analysis);
-  platform::showInFront(form);
+  // Opened from no window on the screen, it only fits the screen.
+  const QWidget opener;
+  platform::showInFront(form, opener);
   return form;
 }
 
@@ -137,6 +142,8 @@ BENCHMARK(HarmonicsWindowRefresh)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OverlayOn, EnvelopeSquareWave, kSquareWave, kEnvelope)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OverlayOn, EnvelopeNarrowPulses, kNarrowPulses, kEnvelope)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OverlayOn, EnvelopeManyNulls, kManyNulls, kEnvelope)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OverlayOn, ReconstructionSquareWave, kSquareWave, kReconstruction)
     ->Unit(benchmark::kMillisecond);

@@ -54,9 +54,4 @@ platform::LineCanvas DrawnPlotCanvas(platform::LineCanvas canvas, const plot::Dr
   return canvas;
 }
 
-platform::LineRaster &JobRaster() {
-  static platform::LineRaster raster;
-  return raster;
-}
-
 }  // namespace commands

@@ -59,8 +59,4 @@ class CommandJob final {
 platform::LineCanvas DrawnPlotCanvas(platform::LineCanvas canvas, const plot::DrawnPlot &plot,
                                      WorkProgress &progress);
 
-// The raster of the drawings made aside, by the commands and by the graph window's redraws: one
-// piece of work runs at a time.
-platform::LineRaster &JobRaster();
-
 }  // namespace commands

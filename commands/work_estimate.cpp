@@ -14,10 +14,13 @@ namespace {
 
 // What takes about half a second on two cores: the terms of the analysis, the samples of a period
 // (four arrays of N reals made, the pulse written and summed, the signal peak searched), and each
-// kind of step. Ten million samples take from 0.14 s on an idle machine to half a second on a
-// busy one; each figure is the busy one, about half the idle one, so that work near the threshold
-// leaves the handler. A spectrum line costs some 25 trace lines: each takes a pen of its own.
-constexpr double kTermsInHalfASecond = 50e6;
+// kind of step. Terms that share sines and cosines go at 130 to 150 million per half second,
+// those of harmonics above 4096 with more than 4096 samples, evaluated one by one, at about 80
+// million: they are counted at that figure. Ten million samples take from 0.14 s on an idle
+// machine to half a second on a busy one; each figure is the busy one, about half the idle one,
+// so that work near the threshold leaves the handler. A spectrum line costs some 25 trace lines:
+// each takes a pen of its own.
+constexpr double kTermsInHalfASecond = 80e6;
 constexpr double kSamplesInHalfASecond = 10e6;
 
 constexpr std::array<double, WorkStepKinds> kStepsInHalfASecond{

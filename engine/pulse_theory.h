@@ -16,6 +16,18 @@ double Sinc(double x) noexcept;
 // signal frequency, whole or not: 2 |A| D |sinc(x D)|.
 double ContinuousEnvelope(double amplitude, double dutyCycle, double x) noexcept;
 
+// The least and the greatest value of a stretch of the envelope.
+struct EnvelopeRange {
+  double low;
+  double high;
+};
+
+// The extremes of ContinuousEnvelope over the harmonic positions from x0 to x1, ends included,
+// however many lobes lie between: exactly 0 where a null lies within, the top of the first
+// lobe within where one stands there, the values at the ends otherwise.
+EnvelopeRange ContinuousEnvelopeRange(double amplitude, double dutyCycle, double x0,
+                                      double x1) noexcept;
+
 // The continuous train's amplitude of harmonic k: |A| D for the d.c. component (k = 0), the
 // envelope at k otherwise.
 double ContinuousAmplitude(double amplitude, double dutyCycle, int64_t k) noexcept;

@@ -40,13 +40,13 @@ RealArray &RealArray::operator=(RealArray &&other) noexcept {
 
 double RealArray::operator()(int32_t index) const {
   checkIndex(index);
-  return m_elements[static_cast<std::size_t>(index)];
+  return m_elements[index];
 }
 
 double &RealArray::operator()(int32_t index) {
   checkIndex(index);
   ownElements();
-  return m_elements[static_cast<std::size_t>(index)];
+  return m_elements[index];
 }
 
 std::span<double> RealArray::elements() {

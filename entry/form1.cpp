@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <cstring>
 #include <exception>
 #include <new>
@@ -31,6 +32,7 @@
 #include "platform/number_text.h"
 #include "platform/optionbutton.h"
 #include "platform/program_icon.h"
+#include "platform/window_placement.h"
 
 namespace {
 
@@ -92,6 +94,11 @@ Form1::Form1(QWidget *parent) : QWidget(parent) {
                  *this, [this] { return m_latestAnalysis; }, &Form1::analysisCommitted));
   help::addHelpAction(*this);
   setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void Form1::showEvent(QShowEvent *event) {
+  if (!event->spontaneous()) platform::fitToScreen(*this);
+  QWidget::showEvent(event);
 }
 
 void Form1::Command1_Click() {

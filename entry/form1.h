@@ -41,6 +41,7 @@ class Form1 final : public QWidget {
   void analysisCommitted(const Module1::SharedAnalysis &analysis);
 
  private:
+  void showEvent(QShowEvent *event) override;
   void Command1_Click();
   void Command2_Click();
   void Option1_MouseUp();

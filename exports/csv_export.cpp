@@ -2,8 +2,11 @@
 // Copyright the Spettro developers
 #include "exports/csv_export.h"
 
+#include <QStringList>
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <initializer_list>
 #include <string_view>
 #include <utility>
 
@@ -15,28 +18,45 @@ namespace exports {
 
 namespace {
 
-// What a cell of samples takes on average, a whole number, a time or a level, and its comma:
-// the first size of the text, which doubles when it runs short (the harmonics' full-precision
-// cells take more).
+struct LayoutFilter {
+  CsvLayout layout;
+  const char *filter;
+};
+
+constexpr std::array<LayoutFilter, 3> layoutFilters{{
+    {CsvLayout::Plain, "File CSV (*.csv)"},
+    {CsvLayout::WithParameters, "CSV con intestazione (*.csv)"},
+    {CsvLayout::ItalianSpreadsheet, "CSV per fogli di calcolo italiani (*.csv)"},
+}};
+
+// What a cell of samples takes on average, a whole number, a time or a level, and its
+// separator: the first size of the text, which doubles when it runs short (the harmonics'
+// full-precision cells take more).
 constexpr qsizetype TypicalCellLength = 12;
 
-// Cells are written with their leading comma, so that an empty cell is just the comma. The text
-// is written in place into a buffer sized ahead of it, since a file of ten million samples takes
-// thirty million numbers.
+// Cells after the first are written with their leading separator, so that an empty cell is
+// just the separator. The text is written in place into a buffer sized ahead of it, since a file
+// of ten million samples takes thirty million numbers.
 class CsvText {
  public:
-  CsvText(const char *header, qsizetype rows, qsizetype columns) {
-    m_text.resize(rows * columns * TypicalCellLength);
-    append(header);
+  CsvText(CsvLayout layout, const Module1::CommittedAnalysis &analysis,
+          std::initializer_list<std::string_view> columns, qsizetype rows)
+      : m_italian(layout == CsvLayout::ItalianSpreadsheet), m_separator(m_italian ? ";" : ",") {
+    m_text.resize(rows * static_cast<qsizetype>(columns.size()) * TypicalCellLength);
+    if (layout == CsvLayout::WithParameters) appendParameters(analysis);
+    for (const std::string_view &column : columns) {
+      if (&column != columns.begin()) append(m_separator);
+      append(column);
+    }
     endRow();
   }
 
   void startRow(int64_t index) { append(platform::ShortestDigits(index).view()); }
   void cell(double value) {
     emptyCell();
-    append(platform::ShortestDigits(value).view());
+    number(value);
   }
-  void emptyCell() { append(","); }
+  void emptyCell() { append(m_separator); }
   void endRow() { append("\n"); }
 
   QByteArray take() {
@@ -45,6 +65,39 @@ class CsvText {
   }
 
  private:
+  void appendParameters(const Module1::CommittedAnalysis &analysis) {
+    const Module1::AnalysisParameters &parameters = analysis.Result.Parameters;
+    struct Line {
+      std::string_view name;
+      double value;
+      std::string_view unit;
+    };
+    const Line lines[] = {
+        {"Vmax", parameters.Amplitude, " V"},
+        {"f", analysis.FrequencyHz, " Hz"},
+        {"D.C.", parameters.DutyCycle, ""},
+        {"N", static_cast<double>(parameters.SampleCount), ""},
+        {"M", parameters.HarmonicCount, ""},
+        {"Np", analysis.PeriodCount, ""},
+    };
+    for (const Line &line : lines) {
+      append("# ");
+      append(line.name);
+      append(" = ");
+      number(line.value);
+      append(line.unit);
+      endRow();
+    }
+    append("# Spettro " SPETTRO_VERSION);
+    endRow();
+  }
+
+  void number(double value) {
+    const qsizetype start = m_length;
+    append(platform::ShortestDigits(value).view());
+    if (m_italian) std::replace(m_text.data() + start, m_text.data() + m_length, '.', ',');
+  }
+
   void append(std::string_view text) {
     const auto length = static_cast<qsizetype>(text.size());
     if (m_length + length > m_text.size()) {
@@ -54,18 +107,33 @@ class CsvText {
     m_length += length;
   }
 
+  bool m_italian;
+  std::string_view m_separator;
   QByteArray m_text;
   qsizetype m_length = 0;
 };
 
 }  // namespace
 
-QByteArray samplesCsv(const Module1::CommittedAnalysis &analysis) {
+QString csvFileFilters() {
+  QStringList filters;
+  for (const LayoutFilter &kind : layoutFilters) filters.append(QString::fromUtf8(kind.filter));
+  return filters.join(QStringLiteral(";;"));
+}
+
+CsvLayout csvLayoutOf(const QString &selectedFilter) {
+  for (const LayoutFilter &kind : layoutFilters) {
+    if (selectedFilter == QString::fromUtf8(kind.filter)) return kind.layout;
+  }
+  return CsvLayout::Plain;
+}
+
+QByteArray samplesCsv(const Module1::CommittedAnalysis &analysis, CsvLayout layout) {
   const Module1::AnalysisResult &result = analysis.Result;
   const int32_t n = result.Parameters.SampleCount;
   const double frequency = analysis.FrequencyHz;
-  CsvText csv("i,t_s,s_V", qsizetype{n} + 1, 3);
-  for (int32_t i = 0; i <= n; ++i) {
+  CsvText csv(layout, analysis, {"i", "t_s", "s_V"}, n);
+  for (int32_t i = 0; i < n; ++i) {
     csv.startRow(i);
     if (frequency == 0) {
       csv.emptyCell();
@@ -90,16 +158,19 @@ TheoryColumns theoryColumnsOf(const Module1::AnalysisParameters &parameters) {
           }};
 }
 
-QByteArray harmonicsCsv(const plot::DrawnPlot &plot, const TheoryColumns &theory) {
+QByteArray harmonicsCsv(const plot::DrawnPlot &plot, const TheoryColumns &theory,
+                        CsvLayout layout) {
   const Module1::CommittedAnalysis &analysis = *plot.analysis;
   const Module1::AnalysisResult &result = analysis.Result;
   const Module1::AnalysisParameters &parameters = result.Parameters;
   const int32_t harmonics = plot.harmonics();
-  CsvText csv("k,f_Hz,a_k,b_k,modulo,somme_esatte,teoria_continua", qsizetype{harmonics} + 1, 7);
+  CsvText csv(layout, analysis,
+              {"k", "f_Hz", "a_k", "b_k", "modulo", "somme_esatte", "teoria_continua"},
+              qsizetype{harmonics} + 1);
   csv.startRow(0);
   csv.cell(0 * analysis.FrequencyHz);
-  csv.emptyCell();
-  csv.emptyCell();
+  csv.cell(result.DcComponent);
+  csv.cell(0);
   csv.cell(result.DcComponent);
   csv.cell(parameters.Amplitude * theory.pulseSampleCount / parameters.SampleCount);
   csv.cell(parameters.Amplitude * parameters.DutyCycle);

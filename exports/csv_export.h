@@ -2,11 +2,12 @@
 // Copyright the Spettro developers
 #pragma once
 
-// The numbers of a drawing's analysis as CSV text: UTF-8, a header line, "," between cells,
-// "\n" after every line, and every number in the shortest digits that read back to the same
-// double, "." as the decimal separator in every locale.
+// The numbers of a drawing's analysis as CSV text: UTF-8, a header line of the columns, "\n"
+// after every line, and every number in the shortest digits that read back to the same double
+// (platform::ShortestDigits), in the same bytes whatever the locale.
 
 #include <QByteArray>
+#include <QString>
 #include <cstdint>
 #include <functional>
 
@@ -14,6 +15,24 @@
 #include "plot/drawn_plot.h"
 
 namespace exports {
+
+// How the cells are laid out, as the file dialog's filters offer it.
+enum class CsvLayout {
+  // "File CSV (*.csv)": the column header on the first line, "," between cells, "." for decimals.
+  Plain,
+  // "CSV con intestazione (*.csv)": the same, after lines that tell what the file was made from:
+  // "# Vmax = 10 V", "# f = 100000 Hz", "# D.C. = 0.5", "# N = 10000", "# M = 10", "# Np = 10"
+  // and "# Spettro 0.1.0", the program's version.
+  WithParameters,
+  // "CSV per fogli di calcolo italiani (*.csv)": ";" between cells and "," for decimals, which a
+  // spreadsheet set for Italy reads as columns of numbers.
+  ItalianSpreadsheet,
+};
+
+// The three filters, Plain first, separated by ";;".
+QString csvFileFilters();
+// The layout of the filter the user selected; Plain for any other text.
+CsvLayout csvLayoutOf(const QString &selectedFilter);
 
 // The two theory columns of the harmonics table, for harmonics k ≥ 1, and the pulse's length
 // in samples (L) that gives the d.c. row its exact sum.
@@ -25,16 +44,19 @@ struct TheoryColumns {
   std::function<double(int32_t k)> continuousTheory;
 };
 
-// "i,t_s,s_V": one row per sample i from 0 to N, t_s = i / (N × FrequencyHz), empty when the
-// frequency is 0.
-QByteArray samplesCsv(const Module1::CommittedAnalysis &analysis);
+// "i,t_s,s_V": one row per sample of one period, i from 0 to N - 1, the samples that the d.c.
+// component and the sums take; t_s = i / (N × FrequencyHz), empty when the frequency is 0.
+QByteArray samplesCsv(const Module1::CommittedAnalysis &analysis,
+                      CsvLayout layout = CsvLayout::Plain);
 
 // The harmonics window's own theory columns for an analysis of these parameters.
 TheoryColumns theoryColumnsOf(const Module1::AnalysisParameters &parameters);
 
 // "k,f_Hz,a_k,b_k,modulo,somme_esatte,teoria_continua": one row per harmonic k from 0 to the
-// drawing's harmonics. Row 0 holds the d.c. component as it is (signed), A × L / N and A × D,
-// with a_k and b_k empty.
-QByteArray harmonicsCsv(const plot::DrawnPlot &plot, const TheoryColumns &theory);
+// drawing's harmonics. Row 0 holds the d.c. component as the constant term of the series, so
+// that the sum over the rows of a_k cos(2πkft) + b_k sin(2πkft) is the partial sum: a_k and
+// modulo the d.c. component as it is (signed), b_k 0, then A × L / N and A × D.
+QByteArray harmonicsCsv(const plot::DrawnPlot &plot, const TheoryColumns &theory,
+                        CsvLayout layout = CsvLayout::Plain);
 
 }  // namespace exports

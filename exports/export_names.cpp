@@ -32,6 +32,11 @@ NameParts partsOf(ExportFile file) {
   Q_UNREACHABLE();
 }
 
+QString &rememberedFolder() {
+  static QString folder;
+  return folder;
+}
+
 }  // namespace
 
 QString exportFileName(ExportFile file, const Module1::AnalysisParameters &parameters) {
@@ -42,9 +47,18 @@ QString exportFileName(ExportFile file, const Module1::AnalysisParameters &param
          platform::shortestText(parameters.HarmonicCount) + QString::fromLatin1(parts.extension);
 }
 
+QString saveStartFolder() {
+  const QString &remembered = rememberedFolder();
+  if (!remembered.isEmpty() && QDir(remembered).exists()) return remembered;
+  // A documents folder that does not exist would leave the dialog in the working folder.
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
+}
+
+void rememberSaveFolder(const QString &folder) { rememberedFolder() = folder; }
+
 QString exportFilePath(ExportFile file, const Module1::AnalysisParameters &parameters) {
-  return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-      .filePath(exportFileName(file, parameters));
+  return QDir(saveStartFolder()).filePath(exportFileName(file, parameters));
 }
 
 }  // namespace exports

@@ -2,8 +2,8 @@
 // Copyright the Spettro developers
 #pragma once
 
-// Where the file dialogs of the exports start: the user's documents folder, with a name that
-// tells which drawing the file came from.
+// Where the file dialogs of the exports start: the folder last saved in, or the user's documents
+// folder, with a name that tells which drawing the file came from.
 
 #include <QString>
 
@@ -17,7 +17,13 @@ enum class ExportFile { PngImage, SvgImage, PdfDocument, HarmonicsCsv, SamplesCs
 // shortest digits that read back to their values, "." in every locale.
 QString exportFileName(ExportFile file, const Module1::AnalysisParameters &parameters);
 
-// The name in the user's documents folder.
+// The folder of the file last saved during this run of the program, while it exists; else the
+// user's documents folder, where there is one, else the home folder.
+QString saveStartFolder();
+// The folder that the later dialogs of this run start in; an empty text forgets it.
+void rememberSaveFolder(const QString &folder);
+
+// The name in the folder that the dialogs start in.
 QString exportFilePath(ExportFile file, const Module1::AnalysisParameters &parameters);
 
 }  // namespace exports

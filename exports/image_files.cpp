@@ -38,11 +38,11 @@ ChosenImageFile chooseImageFile(const QString &path, const QString &selectedFilt
       return {path, kind.format};
     }
   }
-  ImageKind chosen = imageKinds.front();
+  ExportFile format = imageKinds.front().format;
   for (const ImageKind &kind : imageKinds) {
-    if (selectedFilter == QLatin1String(kind.filter)) chosen = kind;
+    if (selectedFilter == QLatin1String(kind.filter)) format = kind.format;
   }
-  return {path + QLatin1String(chosen.extension), chosen.format};
+  return {path, format};
 }
 
 QString writePng(QIODevice &device, const QImage &image) {

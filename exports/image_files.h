@@ -3,7 +3,8 @@
 #pragma once
 
 // What "Salva immagine..." offers and what it makes of the user's choice: PNG holds the pixels
-// of the plot area as shown, SVG and PDF its lines as vectors with the caption.
+// of the plot area as shown (with the axes, and the caption below them), SVG and PDF its lines
+// as vectors with the caption.
 
 #include <QImage>
 #include <QString>
@@ -24,8 +25,9 @@ struct ChosenImageFile {
   ExportFile format;  // PngImage, SvgImage or PdfDocument
 };
 
-// A name that ends in ".png", ".svg" or ".pdf", in any case, keeps its format; any other name
-// takes the selected filter's, and its extension is added (PNG when the filter is none of them).
+// The file as the dialog chose it, which asked before replacing it: a name that ends in ".png",
+// ".svg" or ".pdf", in any case, is of that format; any other name is of the selected filter's
+// (PNG when the filter is none of them), and is kept as it is.
 ChosenImageFile chooseImageFile(const QString &path, const QString &selectedFilter);
 
 // The image's pixels, nothing else, written into device: a platform::ContentWriter's work, on

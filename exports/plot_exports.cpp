@@ -4,8 +4,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFileInfo>
 #include <QPointer>
 #include <QWidget>
+#include <optional>
 
 #include "exports/csv_export.h"
 #include "exports/export_names.h"
@@ -25,7 +27,7 @@ const Module1::AnalysisParameters &parametersOf(const plot::DrawnPlot &plot) {
 }
 
 // What the user's CSV file is to hold, made only once a file is chosen.
-using CsvContent = QByteArray (*)(const plot::DrawnPlot &plot);
+using CsvContent = QByteArray (*)(const plot::DrawnPlot &plot, CsvLayout layout);
 
 // A CSV file's rows, for its estimate.
 struct CsvRows {
@@ -33,11 +35,33 @@ struct CsvRows {
   int64_t count;
 };
 
-QByteArray harmonicsContent(const plot::DrawnPlot &plot) {
-  return harmonicsCsv(plot, theoryColumnsOf(parametersOf(plot)));
+QByteArray harmonicsContent(const plot::DrawnPlot &plot, CsvLayout layout) {
+  return harmonicsCsv(plot, theoryColumnsOf(parametersOf(plot)), layout);
 }
 
-QByteArray samplesContent(const plot::DrawnPlot &plot) { return samplesCsv(*plot.analysis); }
+QByteArray samplesContent(const plot::DrawnPlot &plot, CsvLayout layout) {
+  return samplesCsv(*plot.analysis, layout);
+}
+
+// Asks where to save, starting where the last file went; the folder chosen is where the next
+// dialogs start.
+SaveChoice chooseFile(const SaveFileChooser &choose, QWidget *parent, const QString &caption,
+                      const QString &startPath, const QString &filters) {
+  SaveChoice choice = choose(parent, caption, startPath, filters);
+  if (!choice.path.isEmpty()) rememberSaveFolder(QFileInfo(choice.path).absolutePath());
+  return choice;
+}
+
+// The drawing's lines as vectors, with what is shown with them.
+plot::VectorPlot vectorPlotOf(const ShownPlot &plot, const plot::LineRecorder &lines,
+                              const platform::PaintedTick &painted = {}) {
+  return {lines,
+          plot.background,
+          plot::plotCaption(plot.plot),
+          plot.overlays,
+          painted,
+          plot.axes ? std::optional(plot.plot.geometry()) : std::nullopt};
+}
 
 // The pixels shown, or the drawing recorded again with the overlays shown, as vectors.
 ProgressWriter imageWriter(const ShownPlot &plot, const QImage &shown, ExportFile format) {
@@ -51,12 +75,11 @@ ProgressWriter imageWriter(const ShownPlot &plot, const QImage &shown, ExportFil
         plot::recordedPlot(plot.plot, plot.foreground, [&progress](int32_t recorded) {
           progress.advance(commands::WorkStep::RecordedLine, recorded);
         });
-    const plot::VectorPlot vectors{lines, plot.background, plot::plotCaption(plot.plot),
-                                   plot.overlays, [&progress](int64_t vertices, int64_t polylines) {
-                                     progress.advance(commands::WorkStep::VectorVertex, vertices);
-                                     progress.advance(commands::WorkStep::VectorPolyline,
-                                                      polylines);
-                                   }};
+    const plot::VectorPlot vectors =
+        vectorPlotOf(plot, lines, [&progress](int64_t vertices, int64_t polylines) {
+          progress.advance(commands::WorkStep::VectorVertex, vertices);
+          progress.advance(commands::WorkStep::VectorPolyline, polylines);
+        });
     return format == ExportFile::SvgImage ? writeSvg(device, vectors, plot.area)
                                           : writePdf(device, vectors);
   };
@@ -79,15 +102,14 @@ void exportCsv(const plot::DrawnPlot &plot, QWidget *parent, const SaveFileChoos
                CsvContent content, CsvRows rows) {
   // The dialog's event loop may see the parent closed.
   const QPointer<QWidget> owner(parent);
-  const SaveChoice choice = choose(parent, caption, exportFilePath(file, parametersOf(plot)),
-                                   QStringLiteral("File CSV (*.csv)"));
+  const SaveChoice choice = chooseFile(choose, parent, caption,
+                                       exportFilePath(file, parametersOf(plot)), csvFileFilters());
   if (choice.path.isEmpty()) return;
-  QString path = choice.path;
-  if (!path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive)) path += QLatin1String(".csv");
+  const CsvLayout layout = csvLayoutOf(choice.selectedFilter);
   writeAside(
-      path, {.steps = commands::WorkSteps().add(rows.step, rows.count)},
-      [&plot, content, rows](QIODevice &device, commands::WorkProgress &progress) {
-        const QByteArray text = content(plot);
+      choice.path, {.steps = commands::WorkSteps().add(rows.step, rows.count)},
+      [&plot, content, rows, layout](QIODevice &device, commands::WorkProgress &progress) {
+        const QByteArray text = content(plot, layout);
         progress.advance(rows.step, rows.count);
         return platform::bytesWriter(text)(device);
       },
@@ -102,8 +124,8 @@ void savePlotImage(const ShownPlot &plot, const QImage &shown, QWidget *parent,
                    const SaveFileChooser &choose, const commands::RunOptions &options) {
   const QPointer<QWidget> owner(parent);
   const SaveChoice choice =
-      choose(parent, QStringLiteral("Salva immagine"),
-             exportFilePath(ExportFile::PngImage, parametersOf(plot.plot)), imageFileFilters());
+      chooseFile(choose, parent, QStringLiteral("Salva immagine"),
+                 exportFilePath(ExportFile::PngImage, parametersOf(plot.plot)), imageFileFilters());
   if (choice.path.isEmpty()) return;
   const ChosenImageFile file = chooseImageFile(choice.path, choice.selectedFilter);
   writeAside(file.path, {.steps = imageSteps(plot, shown, file.format)},
@@ -126,7 +148,8 @@ void exportSamplesCsv(const plot::DrawnPlot &plot, QWidget *parent, const SaveFi
 
 void printPlotPage(const ShownPlot &plot, QWidget *parent) {
   const plot::LineRecorder lines = plot::recordedPlot(plot.plot, plot.foreground);
-  printPlot({lines, plot.background, plot::plotCaption(plot.plot), plot.overlays}, parent);
+  printPlot(vectorPlotOf(plot, lines),
+            exportFilePath(ExportFile::PdfDocument, parametersOf(plot.plot)), parent);
 }
 
 }  // namespace exports

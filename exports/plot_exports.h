@@ -23,18 +23,22 @@ class QWidget;
 namespace exports {
 
 // A drawing as the user sees it, for the copies of its lines: what it was made from, the overlays
-// laid over it, and its plot area's size in pixels and colours.
+// laid over it, its plot area's size in pixels and colours, and whether its graduated axes are
+// shown under it.
 struct ShownPlot {
   plot::DrawnPlot plot;
   std::vector<platform::OverlayLine> overlays;
   QSize area;
   QColor foreground;  // of the lines drawn without a colour
   QColor background;
+  bool axes = false;
 };
 
-// The plot area's pixels as shown, overlays included, at the screen's pixel density.
+// The image of the plot that the graph window shows (the plot area's pixels as shown, overlays
+// and axes included, at the screen's pixel density, and with the axes the caption below).
 void copyPlotImage(const QImage &shown);
-// PNG (the pixels shown), SVG or PDF (the drawing's lines with the caption), as the user chooses.
+// PNG (that image), SVG or PDF (the drawing's lines, with the axes when shown, and the caption),
+// as the user chooses.
 void savePlotImage(const ShownPlot &plot, const QImage &shown, QWidget *parent,
                    const SaveFileChooser &choose, const commands::RunOptions &options = {});
 void exportHarmonicsCsv(const plot::DrawnPlot &plot, QWidget *parent, const SaveFileChooser &choose,

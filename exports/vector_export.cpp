@@ -2,7 +2,9 @@
 // Copyright the Spettro developers
 #include "exports/vector_export.h"
 
+#include <QFileInfo>
 #include <QIODevice>
+#include <QLineEdit>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -11,8 +13,10 @@
 #include <QPrinter>
 #include <QSvgGenerator>
 
+#include "exports/export_names.h"
 #include "platform/file_writing.h"
 #include "platform/message_box.h"
+#include "platform/window_dialog.h"
 
 namespace exports {
 
@@ -53,13 +57,33 @@ bool paintOnLandscapePage(QPagedPaintDevice &device, const plot::VectorPlot &plo
   return painter.end();
 }
 
-void printPlot(const plot::VectorPlot &plot, QWidget *parent) {
+namespace {
+
+// Qt's print dialog proposes for its file output a name of its own in the working folder, and
+// takes one of the printer's only by choosing the file output in place of the default printer:
+// the name goes into the dialog's own field instead, where it is found by the name Qt gives it.
+void proposeOutputFile(QPrintDialog &dialog, const QString &path) {
+  if (auto *field = dialog.findChild<QLineEdit *>(QStringLiteral("filename"))) {
+    field->setText(path);
+  }
+}
+
+}  // namespace
+
+void printPlot(const plot::VectorPlot &plot, const QString &proposedFile, QWidget *parent) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageOrientation(QPageLayout::Landscape);
+  printer.setDocName(QFileInfo(proposedFile).completeBaseName());
   // The dialog's event loop may see the parent closed.
   const QPointer<QWidget> owner(parent);
-  QPrintDialog dialog(&printer, parent);
-  if (dialog.exec() != QDialog::Accepted) return;
+  {
+    platform::WindowDialog<QPrintDialog> dialog(parent, &printer);
+    proposeOutputFile(*dialog, proposedFile);
+    if (dialog.exec() != QDialog::Accepted) return;
+  }
+  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+    rememberSaveFolder(QFileInfo(printer.outputFileName()).absolutePath());
+  }
   if (!paintOnLandscapePage(printer, plot)) {
     platform::showMessage(QStringLiteral("Impossibile stampare il grafico"), owner.data());
   }

@@ -30,9 +30,11 @@ bool savePdf(const QString &path, const plot::VectorPlot &plot, QWidget *parent 
 // device could not be painted on. The PDF file and the printer both go through here.
 bool paintOnLandscapePage(QPagedPaintDevice &device, const plot::VectorPlot &plot);
 
-// Asks for a printer in the standard print dialog and prints the page there; nothing happens
-// when the dialog is cancelled. A printer that cannot be painted on shows
-// "Impossibile stampare il grafico".
-void printPlot(const plot::VectorPlot &plot, QWidget *parent = nullptr);
+// Asks for a printer in the standard print dialog, whose file output proposes proposedFile, and
+// prints the page there; nothing happens when the dialog is cancelled, or when parent goes
+// meanwhile. A file printed to is where the next save dialogs start. A printer that
+// cannot be painted on shows "Impossibile stampare il grafico".
+void printPlot(const plot::VectorPlot &plot, const QString &proposedFile,
+               QWidget *parent = nullptr);
 
 }  // namespace exports

@@ -2,12 +2,17 @@
 // Copyright the Spettro developers
 #include "graphs/form2.h"
 
+#include <QPainter>
+#include <QPen>
 #include <QPointer>
+#include <QScrollArea>
+#include <QShowEvent>
 #include <utility>
 
 #include "commands/command_job.h"
 #include "engine/analysis_state.h"
 #include "graphs/form2_design.h"
+#include "graphs/plot_fit.h"
 #include "graphs/plot_keyboard.h"
 #include "graphs/plot_menu.h"
 #include "graphs/plot_overlays.h"
@@ -16,6 +21,8 @@
 #include "platform/optionbutton.h"
 #include "platform/picturebox.h"
 #include "platform/program_icon.h"
+#include "platform/window_placement.h"
+#include "plot/axes_painting.h"
 #include "plot/plot_geometry.h"
 
 namespace {
@@ -41,10 +48,10 @@ Form2::Form2() {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QString::fromUtf8(form2_design::Caption));
   setWindowIcon(platform::programIcon());
-  resize(platform::pixelsFromTwips(form2_design::ClientWidth),
-         platform::pixelsFromTwips(form2_design::ClientHeight));
+  QWidget *design =
+      platform::makeDesignArea(*this, form2_design::ClientWidth, form2_design::ClientHeight);
 
-  platform::makeControls(this, form2_design::Controls);
+  platform::makeControls(design, form2_design::Controls);
   platform::setFocusOrder(this, form2_design::FocusOrder);
   m_picture1 = platform::control<platform::PictureBox>(this, "Picture1");
   m_picture2 = platform::control<platform::PictureBox>(this, "Picture2");
@@ -56,6 +63,9 @@ Form2::Form2() {
   m_overlays = std::make_unique<graphs::PlotOverlays>(*m_picture1);
   m_keyboard =
       std::make_unique<graphs::PlotKeyboard>(*m_picture1, *m_option1, *m_option3, *m_overlays);
+  m_fit = std::make_unique<graphs::PlotFit>(
+      *findChild<QScrollArea *>(QString(), Qt::FindDirectChildrenOnly),
+      [this] { fitDrawingToArea(); });
   graphs::addPlotMenu(*this, *m_overlays);
 }
 
@@ -63,8 +73,11 @@ void Form2::showDrawing(platform::LineCanvas &&drawing, plot::DrawnPlot plot) {
   show();
   // A window already open comes forward, as the user asked to see it.
   activateWindow();
+  m_drawingArea = drawing.area();
   m_picture1->setDrawing(std::move(drawing));
   setDrawnPlot(std::move(plot));
+  // The window may have been resized while a long drawing was made.
+  fitDrawingToArea();
   emit drawingShown(m_drawnPlot->analysis);
 }
 
@@ -72,6 +85,7 @@ Form2::~Form2() = default;
 
 void Form2::setDrawnPlot(plot::DrawnPlot plot) {
   m_drawnPlot = plot;
+  layAxes();
   m_overlays->setDrawnPlot(plot);
   m_keyboard->setDrawnPlot(std::move(plot));
 }
@@ -83,19 +97,57 @@ bool Form2::setSpectrumScale(plot::SpectrumScale scale) {
   }
   plot::DrawnPlot plot = *m_drawnPlot;
   plot.Scale = scale;
+  if (!redraw(plot)) return false;
+  m_spectrumScale = scale;
+  setDrawnPlot(std::move(plot));
+  return true;
+}
+
+void Form2::setPlotFitsWindow(bool fits) { m_fit->setFitted(fits); }
+
+bool Form2::plotFitsWindow() const { return m_fit->fitted(); }
+
+bool Form2::resizeRedrawPending() const { return m_fit->redrawPending(); }
+
+void Form2::finishResizeRedraw() { m_fit->finishRedraw(); }
+
+bool Form2::redraw(const plot::DrawnPlot &plot) {
   const QPointer<Form2> self(this);
+  const QSize area = m_picture1->contentsRect().size();
   std::optional<platform::LineCanvas> drawing = commands::RunWork(
       {.steps = commands::PlotLines(plot.analysis->Result.Parameters, plot.analysis->PeriodCount)},
-      [plot, canvas = m_picture1->blankCanvas(commands::JobRaster())](
-          commands::WorkProgress &progress) mutable {
+      [plot, canvas = m_picture1->blankCanvas()](commands::WorkProgress &progress) mutable {
         return commands::DrawnPlotCanvas(std::move(canvas), plot, progress);
       },
       {.parent = this, .workedFor = this}, m_runOptions);
   if (!self || !drawing) return false;
-  m_spectrumScale = scale;
+  m_drawingArea = area;
   m_picture1->setDrawing(std::move(*drawing));
-  setDrawnPlot(std::move(plot));
   return true;
+}
+
+void Form2::fitDrawingToArea() {
+  if (!m_drawnPlot || !m_drawnPlot->analysis) return;
+  if (m_drawingArea == m_picture1->contentsRect().size()) return;
+  if (redraw(*m_drawnPlot)) m_overlays->areaResized();
+}
+
+void Form2::setAxesShown(bool shown) {
+  m_axesShown = shown;
+  layAxes();
+}
+
+void Form2::layAxes() {
+  if (!m_axesShown || !m_drawnPlot || !m_drawnPlot->analysis) {
+    m_picture1->setUnderlay({});
+    return;
+  }
+  m_picture1->setUnderlay([geometry = m_drawnPlot->geometry()](QPainter &painter,
+                                                               const platform::ScaleMapping &scale,
+                                                               const QRectF &area) {
+    // The grid in the drawing's own 1-pixel pen.
+    plot::paintAxes(painter, geometry, scale, area, QPen(Qt::black, 1));
+  });
 }
 
 void Form2::setSaveFileChooser(exports::SaveFileChooser chooser) {
@@ -103,6 +155,7 @@ void Form2::setSaveFileChooser(exports::SaveFileChooser chooser) {
 }
 
 void Form2::showEvent(QShowEvent *event) {
+  if (!event->spontaneous()) platform::fitToScreen(*this);
   QWidget::showEvent(event);
   m_picture1->setFocus();
 }
@@ -119,7 +172,7 @@ void Form2::Picture1_MouseMove(float x, float y) {
   // Before the first analysis there is nothing to read.
   if (!state.Samples.exists()) return;
   // The peak is searched after the abscissa is read and before the ordinate.
-  const auto geometry = [&state, scale = m_spectrumScale] {
+  const auto geometry = [scale = m_spectrumScale] {
     return plot::PlotGeometry(state.PeriodCount, state.FrequencyHz, state.HarmonicCount,
                               state.SignalPeak, state.SpectrumPeak, scale);
   };

@@ -20,6 +20,7 @@ class PictureBox;
 namespace graphs {
 class PlotKeyboard;
 class PlotOverlays;
+class PlotFit;
 }  // namespace graphs
 
 // The graph window: s(t) above and the line spectrum |S(f)| below in the plot area Picture1,
@@ -49,6 +50,19 @@ class Form2 final : public QWidget {
   // then nothing has changed, or the window is gone, and nothing of it may be touched.
   bool setSpectrumScale(plot::SpectrumScale scale);
   plot::SpectrumScale spectrumScale() const { return m_spectrumScale; }
+  // Whether Picture1 fills the window and follows its size, with its drawing, overlays and
+  // read-out (graphs::PlotFit); off, as made, it keeps its design place and size.
+  void setPlotFitsWindow(bool fits);
+  bool plotFitsWindow() const;
+  // Whether the drawing for Picture1's new size waits for the resizing of the window to stop.
+  bool resizeRedrawPending() const;
+  // Makes it now: for what must show the drawing at once.
+  void finishResizeRedraw();
+
+  // Whether the graduated axes lie under the drawing: off at creation, and kept for the life
+  // of the window, so that later drawings are graduated too.
+  void setAxesShown(bool shown);
+  bool axesShown() const { return m_axesShown; }
 
   // Where this window's long work runs: the program's way until others are set.
   const commands::RunOptions &runOptions() const { return m_runOptions; }
@@ -76,6 +90,13 @@ class Form2 final : public QWidget {
 
   void showEvent(QShowEvent *event) override;
   void Picture1_MouseMove(float x, float y);
+  // Picture1's drawing made again from plot for the picture's size, through the runner; false
+  // when cancelled or when the window closed meanwhile, with the drawing as it was.
+  bool redraw(const plot::DrawnPlot &plot);
+  // The same when the drawing shown was made for another size.
+  void fitDrawingToArea();
+  // Lays the axes of the drawing shown under it, or none.
+  void layAxes();
 
   platform::PictureBox *m_picture1 = nullptr;
   platform::PictureBox *m_picture2 = nullptr;
@@ -83,8 +104,11 @@ class Form2 final : public QWidget {
   platform::OptionButton *m_option3 = nullptr;
   std::unique_ptr<graphs::PlotOverlays> m_overlays;
   std::unique_ptr<graphs::PlotKeyboard> m_keyboard;  // goes before the overlays it marks
+  std::unique_ptr<graphs::PlotFit> m_fit;
   std::optional<plot::DrawnPlot> m_drawnPlot;
+  QSize m_drawingArea;  // Picture1's area that the drawing shown was made for
   plot::SpectrumScale m_spectrumScale = plot::SpectrumScale::Linear;
+  bool m_axesShown = false;
   exports::SaveFileChooser m_saveFileChooser = exports::askInFileDialog;
   commands::RunOptions m_runOptions;
 };

@@ -3,6 +3,7 @@
 #include "graphs/keyboard_cursor.h"
 
 #include <algorithm>
+#include <span>
 #include <utility>
 
 #include "graphs/readout.h"
@@ -10,6 +11,9 @@
 namespace graphs {
 
 namespace {
+
+// The spectrum's leap, which reads harmonics 10, 20, 30... from the d.c. bar.
+constexpr int64_t LinesPerLeap = 10;
 
 int32_t lastPointOf(const plot::DrawnPlot &plot) {
   const int32_t periods = plot.periods();
@@ -31,9 +35,57 @@ void KeyboardCursor::choose(CursorGraph graph) {
   m_graph = graph;
 }
 
-void KeyboardCursor::step(int32_t by) {
-  int32_t &place = current();
-  place = static_cast<int32_t>(std::clamp<int64_t>(int64_t{place} + by, 0, last()));
+void KeyboardCursor::step(int32_t by) { moveTo(int64_t{current()} + by); }
+
+void KeyboardCursor::leap(int32_t by) {
+  const int64_t unit = m_graph == CursorGraph::Signal
+                           ? m_plot.analysis->Result.Parameters.SampleCount
+                           : LinesPerLeap;
+  moveTo(int64_t{current()} + by * unit);
+}
+
+void KeyboardCursor::toEdge(int32_t direction) {
+  if (m_graph == CursorGraph::Spectrum) {
+    leap(direction);
+  } else {
+    m_point = direction > 0 ? edgeAfter(m_point) : edgeBefore(m_point);
+  }
+}
+
+void KeyboardCursor::moveTo(int64_t place) {
+  current() = static_cast<int32_t>(std::clamp<int64_t>(place, 0, last()));
+}
+
+double KeyboardCursor::valueAt(int32_t point) const {
+  return m_plot.analysis->Result.Samples.elements()[static_cast<std::size_t>(sampleOf(point))];
+}
+
+int32_t KeyboardCursor::sampleOf(int32_t point) const {
+  // The last point closes the last period drawn.
+  return point == m_lastPoint ? m_plot.analysis->Result.Parameters.SampleCount
+                              : point % m_plot.analysis->Result.Parameters.SampleCount;
+}
+
+// The points before the last repeat their samples every period, so when the next N points hold
+// no edge, none but the last point is one.
+int32_t KeyboardCursor::edgeAfter(int32_t point) const {
+  const int64_t end = std::min<int64_t>(
+      int64_t{point} + m_plot.analysis->Result.Parameters.SampleCount, m_lastPoint);
+  for (int64_t next = int64_t{point} + 1; next <= end; ++next) {
+    const auto at = static_cast<int32_t>(next);
+    if (valueAt(at) != valueAt(at - 1)) return at;
+  }
+  return m_lastPoint;
+}
+
+int32_t KeyboardCursor::edgeBefore(int32_t point) const {
+  const int64_t end =
+      std::max<int64_t>(int64_t{point} - m_plot.analysis->Result.Parameters.SampleCount, 1);
+  for (int64_t previous = int64_t{point} - 1; previous >= end; --previous) {
+    const auto at = static_cast<int32_t>(previous);
+    if (valueAt(at) != valueAt(at - 1)) return at;
+  }
+  return 0;
 }
 
 void KeyboardCursor::toFirst() { current() = 0; }
@@ -50,10 +102,10 @@ QString KeyboardCursor::text() const {
                ? readout::decibelSpectrumText(kilohertz, volts)
                : readout::spectrumText(kilohertz, volts);
   }
-  const int32_t n = result.Parameters.SampleCount;
-  const double microseconds = m_point * 1000000.0 / (n * analysis.FrequencyHz);
-  const int32_t sample = m_point == m_lastPoint ? n : m_point % n;
-  return readout::signalText(microseconds, result.Samples(sample));
+  const double pointsPerSecond = result.Parameters.SampleCount * analysis.FrequencyHz;
+  const double microseconds = m_point * 1000000.0 / pointsPerSecond;
+  return readout::signalText(microseconds, result.Samples(sampleOf(m_point)),
+                             readout::timeDecimals(1000000.0 / pointsPerSecond));
 }
 
 QPointF KeyboardCursor::point() const {

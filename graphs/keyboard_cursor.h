@@ -15,7 +15,9 @@ enum class CursorGraph { Signal, Spectrum };
 // Where the keyboard cursor stands on a drawing: the exact place and value of one of its lines
 // or points, so that a keyboard or screen-reader user reads what a pointer can only approach.
 // The spectrum's places run from the d.c. bar (0) to harmonic H, the trace's from point 0 to
-// P × N; each graph keeps its own place while the other is chosen.
+// P × N; each graph keeps its own place while the other is chosen. Beside single steps, the
+// cursor leaps by a period of the trace or by ten lines of the spectrum, and goes to the trace's
+// edges, the points where the value changes (the first point of each new level).
 class KeyboardCursor {
  public:
   explicit KeyboardCursor(plot::DrawnPlot plot);
@@ -29,10 +31,16 @@ class KeyboardCursor {
   // The trace can be chosen only when it is drawn.
   void choose(CursorGraph graph);
   void step(int32_t by);
+  // By whole periods of the trace, by tens of lines of the spectrum.
+  void leap(int32_t by);
+  // The trace's next edge (direction 1) or the previous one (-1), its last or first point when
+  // there is none that way; ten lines of the spectrum, as a leap.
+  void toEdge(int32_t direction);
   void toFirst();
   void toLast();
 
-  // The read-out's text for the place, in its own patterns.
+  // The read-out's text for the place, in its own patterns, but with a time to as many decimals
+  // as tell the point from its neighbours.
   QString text() const;
   // The place in user coordinates: the top of a line, or a point of the trace.
   QPointF point() const;
@@ -40,6 +48,14 @@ class KeyboardCursor {
  private:
   int32_t &current() { return m_graph == CursorGraph::Signal ? m_point : m_line; }
   int32_t last() const { return m_graph == CursorGraph::Signal ? m_lastPoint : m_lastLine; }
+  // The place, kept within the graph's.
+  void moveTo(int64_t place);
+  // The sample that a point of the trace shows.
+  int32_t sampleOf(int32_t point) const;
+  // The sample value that a point of the trace stands for.
+  double valueAt(int32_t point) const;
+  int32_t edgeAfter(int32_t point) const;
+  int32_t edgeBefore(int32_t point) const;
 
   plot::DrawnPlot m_plot;
   int32_t m_lastLine;

@@ -16,14 +16,27 @@ namespace graphs {
 
 namespace {
 
-// A vertical line across the half of the plot that holds the place.
-platform::OverlayLine markerAt(const KeyboardCursor &cursor) {
-  const double x = cursor.point().x();
+// The marker stands this many pixels beside the line it marks: one pixel of the background
+// between them keeps the line and its height in sight.
+constexpr int MarkerPixelsAside = 2;
+// The right-hand line of the d.c. bar, which stands at the left edge.
+constexpr double DcBarRight = 0.2;
+
+// A vertical line across the half of the plot that holds the place, beside it: on the left, or
+// on the right where the left edge leaves no room.
+platform::PictureBox::ScreenMark markerAt(const KeyboardCursor &cursor,
+                                          platform::PictureBox &picture) {
+  const QPointF place = cursor.point();
   const bool signal = cursor.graph() == CursorGraph::Signal;
   const double bottom = signal ? 50 : 0;
-  return {.points = QPolygonF{QPointF(x, bottom), QPointF(x, bottom + 50)},
-          .colour = CursorMarkerColour,
-          .clip = plot::WholePlot};
+  const bool dcBar = !signal && cursor.index() == 0;
+  const int column = picture.widgetFromUser(place).x() - picture.contentsRect().left();
+  const bool onTheLeft = !dcBar && column >= MarkerPixelsAside;
+  const double x = dcBar ? DcBarRight : place.x();
+  return {.line = {.points = QPolygonF{QPointF(x, bottom), QPointF(x, bottom + 50)},
+                   .colour = CursorMarkerColour,
+                   .clip = plot::WholePlot},
+          .pixelsAside = onTheLeft ? -MarkerPixelsAside : MarkerPixelsAside};
 }
 
 }  // namespace
@@ -51,8 +64,7 @@ bool PlotKeyboard::eventFilter(QObject *watched, QEvent *event) {
   switch (event->type()) {
     case QEvent::KeyPress: {
       const auto *key = static_cast<QKeyEvent *>(event);
-      // Other modifiers leave the keys to the window's shortcuts.
-      if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || !move(key->key())) break;
+      if (!move(key->key(), key->modifiers() & ~Qt::KeypadModifier)) break;
       m_used = true;
       readOut();
       return true;
@@ -69,8 +81,18 @@ bool PlotKeyboard::eventFilter(QObject *watched, QEvent *event) {
   return QObject::eventFilter(watched, event);
 }
 
-bool PlotKeyboard::move(int key) {
+bool PlotKeyboard::move(int key, Qt::KeyboardModifiers modifiers) {
   if (!m_cursor) return false;
+  // The graph that the options say is read, which the pointer or a click may have chosen.
+  if (m_signalOption.isChecked()) m_cursor->choose(CursorGraph::Signal);
+  if (m_spectrumOption.isChecked()) m_cursor->choose(CursorGraph::Spectrum);
+  if (modifiers == Qt::ControlModifier) {
+    if (key != Qt::Key_Left && key != Qt::Key_Right) return false;
+    m_cursor->leap(key == Qt::Key_Left ? -1 : 1);
+    return true;
+  }
+  // Other modifiers leave the keys to the window's shortcuts.
+  if (modifiers != Qt::NoModifier) return false;
   switch (key) {
     case Qt::Key_Left:
       m_cursor->step(-1);
@@ -83,6 +105,12 @@ bool PlotKeyboard::move(int key) {
       return true;
     case Qt::Key_Down:
       m_cursor->choose(CursorGraph::Spectrum);
+      return true;
+    case Qt::Key_PageUp:
+      m_cursor->toEdge(-1);
+      return true;
+    case Qt::Key_PageDown:
+      m_cursor->toEdge(1);
       return true;
     case Qt::Key_Home:
       m_cursor->toFirst();
@@ -109,7 +137,7 @@ void PlotKeyboard::readOut() {
 }
 
 void PlotKeyboard::setMarked(bool marked) {
-  m_overlays.setMarker(marked ? std::optional(markerAt(*m_cursor)) : std::nullopt);
+  m_overlays.setMarker(marked ? std::optional(markerAt(*m_cursor, m_picture)) : std::nullopt);
 }
 
 }  // namespace graphs

@@ -22,10 +22,13 @@ class PlotOverlays;
 inline const QColor CursorMarkerColour(0, 160, 255);
 
 // The keyboard cursor on the plot area, for those who cannot point: while the area has the
-// focus, Left and Right step through the places of the chosen graph, Up chooses the trace and
-// Down the spectrum, Home and End go to the first and the last place. Each step reads out as the
-// pointer does, but at the place itself and with its exact values, in a tool tip and in the
-// area's accessible description, and a marker line shows the place while the focus stays.
+// focus, Left and Right step through the places of the graph that the options select, Up chooses
+// the trace and Down the spectrum, Home and End go to the first and the last place. Ctrl+Left and
+// Ctrl+Right leap by a period of the trace or ten lines of the spectrum; Page Up and Page Down go
+// to the trace's previous and next edge, or leap through the spectrum as well. Each step reads
+// out as the pointer does, but at the place itself and with its exact values, in a tool tip and
+// in the area's accessible description, and a marker line beside the place shows it while
+// the focus stays, on screen only.
 class PlotKeyboard final : public QObject {
   Q_OBJECT
 
@@ -43,8 +46,9 @@ class PlotKeyboard final : public QObject {
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
-  // Whether the key is one of the cursor's; moves the cursor when it is.
-  bool move(int key);
+  // Whether the key, with the modifiers other than the keypad's, is one of the cursor's; moves
+  // the cursor when it is.
+  bool move(int key, Qt::KeyboardModifiers modifiers);
   void readOut();
   void setMarked(bool marked);
 

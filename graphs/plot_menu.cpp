@@ -15,19 +15,20 @@
 #include "harmonics/harmonics_window_action.h"
 #include "help/help_action.h"
 #include "platform/picturebox.h"
+#include "plot/plot_painting.h"
 
 namespace graphs {
 
 namespace {
 
-QAction *addWindowAction(QWidget &window, const QString &text, QKeySequence key) {
+QAction *addWindowAction(QWidget &window, const QString &text, const QKeySequence &key) {
   auto *action = new QAction(text, &window);
   action->setShortcut(key);
   window.addAction(action);
   return action;
 }
 
-QAction *addSwitch(QWidget &window, const QString &text, QKeySequence key) {
+QAction *addSwitch(QWidget &window, const QString &text, const QKeySequence &key) {
   QAction *action = addWindowAction(window, text, key);
   action->setCheckable(true);
   return action;
@@ -48,8 +49,12 @@ QAction *addSeparator(QWidget &window) {
 // What the exports take of the window, copied, as a dialog's event loop may see the window
 // closed. Before the first drawing there is nothing to take, and each does nothing.
 
-QImage shownImage(platform::PictureBox &picture) {
-  return picture.grab(picture.contentsRect()).toImage();
+// What the copy and the PNG file hold: the plot area as shown and, with the axes, the caption
+// of the parameters below it.
+QImage copiedImage(const Form2 &window) {
+  const QImage shown = window.Picture1().shownImage();
+  return window.axesShown() ? plot::captionedImage(shown, plot::plotCaption(*window.drawnPlot()))
+                            : shown;
 }
 
 exports::ShownPlot shownPlot(const Form2 &window) {
@@ -58,18 +63,19 @@ exports::ShownPlot shownPlot(const Form2 &window) {
           .overlays = picture.overlays(),
           .area = picture.contentsRect().size(),
           .foreground = picture.palette().color(QPalette::WindowText),
-          .background = picture.palette().color(QPalette::Window)};
+          .background = picture.palette().color(QPalette::Window),
+          .axes = window.axesShown()};
 }
 
 void copyPlotImage(Form2 &window) {
-  if (window.drawnPlot()) exports::copyPlotImage(shownImage(window.Picture1()));
+  if (window.drawnPlot()) exports::copyPlotImage(copiedImage(window));
 }
 
 // What the user asked to save is what was shown when asked.
 void savePlotImage(Form2 &window) {
   if (!window.drawnPlot()) return;
-  exports::savePlotImage(shownPlot(window), shownImage(window.Picture1()), &window,
-                         window.saveFileChooser(), window.runOptions());
+  exports::savePlotImage(shownPlot(window), copiedImage(window), &window, window.saveFileChooser(),
+                         window.runOptions());
 }
 
 void exportHarmonicsCsv(Form2 &window) {
@@ -116,6 +122,11 @@ void addPlotMenu(Form2 &window, PlotOverlays &overlays) {
     const QSignalBlocker unchanged(item);
     item->setChecked(!shown);
   });
+  QAction *axes = addSwitch(window, QStringLiteral("Assi graduati"), Qt::CTRL | Qt::Key_G);
+  QObject::connect(axes, &QAction::toggled, &window, &Form2::setAxesShown);
+  QAction *fit =
+      addSwitch(window, QStringLiteral("Adatta alla finestra"), Qt::CTRL | Qt::SHIFT | Qt::Key_G);
+  QObject::connect(fit, &QAction::toggled, &window, &Form2::setPlotFitsWindow);
 
   struct Export {
     const char *text;
@@ -129,12 +140,15 @@ void addPlotMenu(Form2 &window, PlotOverlays &overlays) {
       {"Esporta campioni CSV...", Qt::CTRL | Qt::SHIFT | Qt::Key_C, exportSamplesCsv},
       {"Stampa...", Qt::CTRL | Qt::Key_P, printPlotPage},
   };
-  QList<QAction *> items{table,    addSeparator(window), envelope, reconstruction,
-                         decibels, addSeparator(window)};
+  QList<QAction *> items{table, addSeparator(window), envelope, reconstruction, decibels, axes,
+                         fit,   addSeparator(window)};
   for (const Export &exported : exports) {
     QAction *action = addWindowAction(window, QString::fromUtf8(exported.text), exported.key);
-    QObject::connect(action, &QAction::triggered, &window,
-                     [&window, run = exported.run] { run(window); });
+    QObject::connect(action, &QAction::triggered, &window, [&window, run = exported.run] {
+      // What is exported is the drawing for the plot's size.
+      window.finishResizeRedraw();
+      run(window);
+    });
     items.append(action);
   }
   items.append(addSeparator(window));

@@ -28,9 +28,8 @@ void PlotOverlays::setReconstructionShown(bool shown) {
   lay();
 }
 
-void PlotOverlays::setMarker(std::optional<platform::OverlayLine> marker) {
-  m_marker = std::move(marker);
-  lay();
+void PlotOverlays::setMarker(std::optional<platform::PictureBox::ScreenMark> marker) {
+  m_picture.setScreenMark(std::move(marker));
 }
 
 void PlotOverlays::fill(Layer &layer, LineMaker make, int deviceWidth) {
@@ -49,7 +48,6 @@ void PlotOverlays::lay() {
       if (layer->shown) lines.insert(lines.end(), layer->lines->begin(), layer->lines->end());
     }
   }
-  if (m_marker) lines.push_back(*m_marker);
   m_picture.setOverlays(std::move(lines));
 }
 

@@ -7,11 +7,8 @@
 #include <vector>
 
 #include "platform/overlay_line.h"
+#include "platform/picturebox.h"
 #include "plot/drawn_plot.h"
-
-namespace platform {
-class PictureBox;
-}
 
 namespace graphs {
 
@@ -28,8 +25,11 @@ class PlotOverlays final {
   void setDrawnPlot(plot::DrawnPlot plot);
   void setEnvelopeShown(bool shown);
   void setReconstructionShown(bool shown);
-  // A line laid over the others, such as the keyboard cursor's marker; none lays only them.
-  void setMarker(std::optional<platform::OverlayLine> marker);
+  // The keyboard cursor's marker, over the overlays on screen and in no copy of the plot area;
+  // none takes it away.
+  void setMarker(std::optional<platform::PictureBox::ScreenMark> marker);
+  // The picture's area has another width: the overlays shown are made again for it.
+  void areaResized() { lay(); }
 
  private:
   // One overlay's lines, and the pixel width they were made for.
@@ -47,7 +47,6 @@ class PlotOverlays final {
   std::optional<plot::DrawnPlot> m_plot;
   Layer m_envelope;
   Layer m_reconstruction;
-  std::optional<platform::OverlayLine> m_marker;
 };
 
 }  // namespace graphs

@@ -3,12 +3,16 @@
 #include "graphs/readout.h"
 
 #include <cmath>
+#include <limits>
 
 #include "platform/number_text.h"
 
 namespace readout {
 
 namespace {
+
+// The patterns' "0.00".
+constexpr int ReadOutDecimals = 2;
 
 QString withUnit(const QString &number, double value, const char *unit) {
   return std::isfinite(value) ? number + QString::fromLatin1(unit) : number;
@@ -17,10 +21,23 @@ QString withUnit(const QString &number, double value, const char *unit) {
 }  // namespace
 
 QString signalText(double timeMicroseconds, double volts) {
+  return signalText(timeMicroseconds, volts, ReadOutDecimals);
+}
+
+QString signalText(double timeMicroseconds, double volts, int timeDecimals) {
   return QStringLiteral("t= ") +
-         withUnit(platform::fixedText(timeMicroseconds), timeMicroseconds, "usec") +
+         withUnit(platform::fixedText(timeMicroseconds, timeDecimals), timeMicroseconds, "usec") +
          QStringLiteral(" ; ") + QStringLiteral("s(t) = ") +
          withUnit(platform::scientificText(volts), volts, "V");
+}
+
+int timeDecimals(double stepMicroseconds) {
+  const double step = std::abs(stepMicroseconds);
+  int decimals = ReadOutDecimals;
+  while (decimals < std::numeric_limits<double>::max_digits10 && std::pow(10.0, -decimals) > step) {
+    ++decimals;
+  }
+  return decimals;
 }
 
 QString spectrumText(double frequencyKilohertz, double volts) {

@@ -12,6 +12,11 @@ namespace readout {
 // "t= 50.00usec ; s(t) = 1.00E+01V". A value that is not finite shows the pattern's word for
 // it without its unit.
 QString signalText(double timeMicroseconds, double volts);
+// The same with the time to that many decimals, as in "t= 5.001usec ; s(t) = 0.00E+00V".
+QString signalText(double timeMicroseconds, double volts, int timeDecimals);
+// The decimals that tell a time from one a step away: the read-out's two, more for a step below
+// a hundredth of a microsecond, up to the 17 that any double needs.
+int timeDecimals(double stepMicroseconds);
 // "f= 500.00kHz ; |S(f)| = 6.37E+00V", likewise.
 QString spectrumText(double frequencyKilohertz, double volts);
 // The dB view's: spectrumText followed by the level against 1 V, 20·log10(volts), by "0.00", as in

@@ -15,10 +15,10 @@ namespace harmonics {
 QAction *addHarmonicsWindowAction(QWidget &window, AnalysisSource source) {
   auto *action = new QAction(QStringLiteral("Tabella delle armoniche..."), &window);
   action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-  QObject::connect(action, &QAction::triggered, &window, [source = std::move(source)] {
+  QObject::connect(action, &QAction::triggered, &window, [&window, source = std::move(source)] {
     Form3 &form = platform::RequestedWindows::program().window<Form3>();
     form.follow(source);
-    platform::showInFront(form);
+    platform::showInFront(form, window);
   });
   window.addAction(action);
   return action;

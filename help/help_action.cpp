@@ -14,8 +14,8 @@ namespace help {
 QAction *addHelpAction(QWidget &window) {
   auto *action = new QAction(QStringLiteral("Guida"), &window);
   action->setShortcut(QKeySequence(Qt::Key_F1));
-  QObject::connect(action, &QAction::triggered, &window, [] {
-    platform::showInFront(platform::RequestedWindows::program().window<HelpWindow>());
+  QObject::connect(action, &QAction::triggered, &window, [&window] {
+    platform::showInFront(platform::RequestedWindows::program().window<HelpWindow>(), window);
   });
   window.addAction(action);
   return action;

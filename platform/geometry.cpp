@@ -4,6 +4,8 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <QWidget>
 
 namespace platform {
@@ -13,6 +15,22 @@ int pixelsFromTwips(int twips) { return qRound(twips / double{TwipsPerPixel}); }
 QRect rectFromTwips(int left, int top, int width, int height) {
   return {pixelsFromTwips(left), pixelsFromTwips(top), pixelsFromTwips(width),
           pixelsFromTwips(height)};
+}
+
+QWidget *makeDesignArea(QWidget &window, int width, int height) {
+  const QSize size(pixelsFromTwips(width), pixelsFromTwips(height));
+  window.resize(size);
+  auto *view = new QScrollArea(&window);
+  view->setFrameShape(QFrame::NoFrame);
+  // The Tab key visits the controls alone.
+  view->setFocusPolicy(Qt::NoFocus);
+  auto *area = new QWidget;
+  area->resize(size);
+  view->setWidget(area);
+  auto *layout = new QVBoxLayout(&window);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(view);
+  return area;
 }
 
 void placeControl(QWidget *control, int left, int top, int width, int height) {

@@ -18,6 +18,12 @@ int pixelsFromTwips(int twips);
 
 QRect rectFromTwips(int left, int top, int width, int height);
 
+// Sizes window's client area to its design size, in twips, and gives back the area that holds
+// its controls at that size: the window shows it whole, or scrolls over it when the window is
+// smaller, as on a screen too small for the design (see fitToScreen). Nothing of the design is
+// ever scaled.
+QWidget *makeDesignArea(QWidget &window, int width, int height);
+
 // Gives a control its design position and size. A label or a button (option buttons included)
 // whose caption does not fit grows to fit it, keeping its left and top, so call this once its
 // font and caption are set; every other control keeps the size given.

@@ -17,8 +17,8 @@ constexpr std::size_t kMostQueuedLines = std::size_t{1} << 20;
 
 }  // namespace
 
-LineCanvas::LineCanvas(QSize area, qreal ratio, QColor foreground, LineRaster &raster)
-    : m_area(area), m_ratio(ratio), m_foreground(foreground), m_raster(&raster) {
+LineCanvas::LineCanvas(QSize area, qreal ratio, QColor foreground)
+    : m_area(area), m_ratio(ratio), m_foreground(foreground) {
   updateMapping();
 }
 
@@ -78,7 +78,7 @@ void LineCanvas::drawLine(float x1, float y1, float x2, float y2) {
 void LineCanvas::paintQueuedLines() {
   fitImage();
   if (!m_queuedLines.empty() && !m_image.isNull()) {
-    m_raster->paint(m_image, m_queuedLines, m_queuedRuns);
+    paintLineRuns(m_image, m_queuedLines, m_queuedRuns);
   }
   m_queuedLines.clear();
   m_queuedRuns.clear();
@@ -106,8 +106,8 @@ void LineCanvas::replaceWith(LineCanvas &&other) {
   m_queuedRuns.clear();
 }
 
-LineCanvas LineCanvas::blankSibling(QColor foreground, LineRaster &raster) {
-  LineCanvas sibling(m_area, m_ratio, foreground, raster);
+LineCanvas LineCanvas::blankSibling(QColor foreground) {
+  LineCanvas sibling(m_area, m_ratio, foreground);
   sibling.m_spareImage = std::exchange(m_spareImage, QImage());
   return sibling;
 }

@@ -23,8 +23,7 @@ namespace platform {
 class LineCanvas final {
  public:
   // area and ratio: the drawable area in device-independent pixels and its pixel density. The
-  // raster paints the queued lines and must outlive the canvas.
-  LineCanvas(QSize area, qreal ratio, QColor foreground, LineRaster &raster);
+  LineCanvas(QSize area, qreal ratio, QColor foreground);
   LineCanvas(LineCanvas &&) noexcept = default;
   LineCanvas &operator=(LineCanvas &&) noexcept = default;
   Q_DISABLE_COPY(LineCanvas)
@@ -60,10 +59,11 @@ class LineCanvas final {
   void replaceWith(LineCanvas &&other);
   // A canvas of the same area and density with nothing drawn, which takes the memory kept from
   // this canvas's last drawing.
-  LineCanvas blankSibling(QColor foreground, LineRaster &raster);
+  LineCanvas blankSibling(QColor foreground);
 
   // A new area or density for the lines drawn from now on; what is painted keeps its place.
   void setArea(QSize area);
+  QSize area() const { return m_area; }
   void setPixelRatio(qreal ratio) { m_ratio = ratio; }
   QPointF userFromArea(QPointF area) const;
   // The inverse of userFromArea.
@@ -89,7 +89,6 @@ class LineCanvas final {
   QSize m_area;
   qreal m_ratio;
   QColor m_foreground;
-  LineRaster *m_raster;
   int m_scaleLeft = 0;
   int m_scaleTop = 0;
   int m_scaleRight = 100;
@@ -98,7 +97,7 @@ class LineCanvas final {
   QImage m_image;
   QImage m_spareImage;  // the memory of the image of the drawing last cleared
   std::vector<QLineF> m_queuedLines;
-  std::vector<LineRaster::Run> m_queuedRuns;
+  std::vector<LineRun> m_queuedRuns;
   bool m_keepsHandedLines = false;
   std::vector<HandedLine> m_handedLines;
 };

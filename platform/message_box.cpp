@@ -4,12 +4,15 @@
 
 #include <QMessageBox>
 
+#include "platform/window_dialog.h"
+
 namespace platform {
 
 void showMessage(const QString &prompt, QWidget *parent) {
-  QMessageBox box(QMessageBox::NoIcon, applicationTitle(), prompt, QMessageBox::Ok, parent);
+  WindowDialog<QMessageBox> box(parent, QMessageBox::NoIcon, applicationTitle(), prompt,
+                                QMessageBox::Ok);
   // Shown exactly as written, never read as markup.
-  box.setTextFormat(Qt::PlainText);
+  box->setTextFormat(Qt::PlainText);
   box.exec();
 }
 

@@ -12,7 +12,7 @@ namespace platform {
 inline QString applicationTitle() { return QStringLiteral("Spettro Segnale"); }
 
 // A modal message box with the prompt, no icon, one OK button and the program's title as
-// caption; returns when the user has closed it.
+// caption, over parent; returns when the user has closed it, or when parent has gone.
 void showMessage(const QString &prompt, QWidget *parent = nullptr);
 
 }  // namespace platform

@@ -119,7 +119,12 @@ double numberFromText(QStringView text) {
   return found.negative ? -magnitude : magnitude;
 }
 
-QString fixedText(double value) { return patternText(value, std::chars_format::fixed, 2); }
+QString fixedText(double value) { return fixedText(value, 2); }
+
+QString fixedText(double value, int decimals) {
+  Q_ASSERT(decimals >= 0 && decimals <= std::numeric_limits<double>::max_digits10);
+  return patternText(value, std::chars_format::fixed, decimals);
+}
 
 QString fixedTextWithoutNegativeZero(double value) {
   QString text = fixedText(value);

@@ -24,6 +24,8 @@ double numberFromText(QStringView text);
 
 // The pattern "0.00": at least one integer digit, ".", two decimals.
 QString fixedText(double value);
+// The same pattern with that many decimals (0 to 17).
+QString fixedText(double value, int decimals);
 
 // As fixedText, but a negative value that rounds to zero is written "0.00" too.
 QString fixedTextWithoutNegativeZero(double value);

@@ -2,9 +2,13 @@
 // Copyright the Spettro developers
 #include "platform/overlay_painting.h"
 
+#include <QLineF>
+#include <QList>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+
+#include "platform/polyline_clipping.h"
 
 namespace platform {
 
@@ -48,6 +52,24 @@ QRectF clipOnPainter(const QRectF &clip, const OverlaySurface &surface) {
   return {QPointF(x.low, y.low), QPointF(x.high, y.high)};
 }
 
+// Vectors: Qt's SVG generator writes every line whole whatever the painter's clip, so the lines
+// themselves are cut to it, and every vector file shows what the screen shows.
+void paintCut(QPainter &painter, const QPolygonF &points, bool joined, const QRectF &clip,
+              const PaintedTick &painted) {
+  if (joined) {
+    for (const QPolygonF &part : clippedPolyline(points, clip)) {
+      drawPolylineInPieces(painter, part, painted);
+    }
+    return;
+  }
+  QList<QLineF> cut;
+  for (qsizetype i = 0; i + 1 < points.size(); i += 2) {
+    if (const auto line = clippedLine(QLineF(points[i], points[i + 1]), clip)) cut.append(*line);
+  }
+  painter.drawLines(cut);
+  if (painted) painted(2 * cut.size(), cut.size());
+}
+
 }  // namespace
 
 void drawPolylineInPieces(QPainter &painter, const QPolygonF &points, const PaintedTick &painted) {
@@ -64,13 +86,16 @@ void paintOverlayLines(QPainter &painter, const std::vector<OverlayLine> &lines,
                        const OverlaySurface &surface, QPen pen, const PaintedTick &painted) {
   QPolygonF points;
   for (const OverlayLine &line : lines) {
-    painter.setClipRect(clipOnPainter(line.clip, surface));
+    const QRectF clip = clipOnPainter(line.clip, surface);
+    painter.setClipRect(clip);
     points.clear();
     points.reserve(line.points.size());
     for (QPointF point : line.points) points.append(surface.scale.map(point));
     pen.setColor(line.colour);
     painter.setPen(pen);
-    if (line.joined) {
+    if (surface.clipEdges == ClipEdges::Exact) {
+      paintCut(painter, points, line.joined, clip, painted);
+    } else if (line.joined) {
       drawPolylineInPieces(painter, points, painted);
     } else {
       const qsizetype pairs = points.size() / 2;

@@ -21,7 +21,8 @@ namespace platform {
 
 // Where an edge of a clip rectangle inside the drawable area lies on the painter.
 enum class ClipEdges {
-  // Where the scale maps it, as vectors want.
+  // Where the scale maps it, as vectors want; the lines are cut there themselves, for the
+  // devices that drop a painter's clip.
   Exact,
   // Past the row or column of whole pixels that holds it: on a raster shown as it is, that row
   // belongs to the drawing's own line along the edge, such as an axis.

@@ -15,7 +15,7 @@
 namespace platform {
 
 PictureBox::PictureBox(QWidget *parent)
-    : QFrame(parent), m_canvas({}, devicePixelRatioF(), QColor(), LineRaster::shared()) {
+    : QFrame(parent), m_canvas({}, devicePixelRatioF(), QColor()) {
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
   setLineWidth(2);
   setAutoFillBackground(true);
@@ -47,8 +47,8 @@ void PictureBox::setPicture(const QPixmap &picture) {
   update();
 }
 
-LineCanvas PictureBox::blankCanvas(LineRaster &raster) {
-  LineCanvas blank = fittedCanvas().blankSibling(palette().color(QPalette::WindowText), raster);
+LineCanvas PictureBox::blankCanvas() {
+  LineCanvas blank = fittedCanvas().blankSibling(palette().color(QPalette::WindowText));
   if (m_reportsLines) blank.keepHandedLines();
   return blank;
 }
@@ -74,6 +74,25 @@ void PictureBox::setOverlays(std::vector<OverlayLine> lines) {
   update();
 }
 
+void PictureBox::setUnderlay(UnderlayPainter paint) {
+  m_underlay = std::move(paint);
+  update();
+}
+
+ScaleMapping PictureBox::scaleMapping() { return canvas().scaleMapping(); }
+
+void PictureBox::setScreenMark(std::optional<ScreenMark> mark) {
+  m_screenMark = std::move(mark);
+  update();
+}
+
+QImage PictureBox::shownImage() {
+  m_paintsScreenMark = false;
+  QImage image = grab(contentsRect()).toImage();
+  m_paintsScreenMark = true;
+  return image;
+}
+
 int PictureBox::deviceAreaWidth() const {
   return static_cast<int>(std::ceil(contentsRect().width() * devicePixelRatioF()));
 }
@@ -97,19 +116,35 @@ void PictureBox::paintEvent(QPaintEvent * /*event*/) {
   const QRect area = contentsRect();
   painter.setClipRect(area);
   if (!m_picture.isNull()) painter.drawPixmap(area.topLeft(), m_picture);
+  paintUnderlay(painter, area);
   if (!lines.image().isNull()) painter.drawImage(area.topLeft(), lines.image());
-  paintOverlays(painter, area);
+  paintOverlays(painter, area, m_overlays, 0);
+  if (m_paintsScreenMark && m_screenMark) {
+    paintOverlays(painter, area, {m_screenMark->line}, m_screenMark->pixelsAside);
+  }
   painter.setClipping(false);
   drawFrame(&painter);
 }
 
-void PictureBox::paintOverlays(QPainter &painter, const QRect &area) const {
-  if (m_overlays.empty()) return;
+void PictureBox::paintUnderlay(QPainter &painter, const QRect &area) const {
+  if (!m_underlay) return;
+  painter.save();
+  painter.translate(area.topLeft());
+  m_underlay(painter, m_canvas.scaleMapping(), QRectF(QPointF(0, 0), area.size()));
+  painter.restore();
+}
+
+void PictureBox::paintOverlays(QPainter &painter, const QRect &area,
+                               const std::vector<OverlayLine> &lines, int pixelsAside) const {
+  if (lines.empty()) return;
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.translate(area.topLeft());
-  paintOverlayLines(painter, m_overlays,
-                    {.scale = m_canvas.scaleMapping(),
+  ScaleMapping scale = m_canvas.scaleMapping();
+  // Moved by whole pixels, a line's pixels are its own moved aside, at any density.
+  scale.corners.translate(pixelsAside, 0);
+  paintOverlayLines(painter, lines,
+                    {.scale = scale,
                      .area = QRectF(QPointF(0, 0), area.size()),
                      .clipEdges = ClipEdges::PastHoldingPixel},
                     QPen(Qt::black, 1));

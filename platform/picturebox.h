@@ -4,13 +4,16 @@
 
 #include <QColor>
 #include <QFrame>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/linecanvas.h"
-#include "platform/lineraster.h"
 #include "platform/overlay_line.h"
+#include "platform/scale_mapping.h"
 
 class QPainter;
 
@@ -45,9 +48,9 @@ class PictureBox final : public QFrame {
   void setPicture(const QPixmap &picture);
 
   // A canvas the size and density of this box's drawable area, with its foreground colour and
-  // nothing drawn, to draw on aside (on any thread) with the raster given. It keeps the lines
+  // nothing drawn, to draw on aside (on any thread). It keeps the lines
   // drawn on it only while this box reports its lines.
-  LineCanvas blankCanvas(LineRaster &raster);
+  LineCanvas blankCanvas();
   // Shows what was drawn on the canvas, and its scale, in place of this box's drawing; then
   // reports the lines that the canvas kept.
   void setDrawing(LineCanvas &&drawing);
@@ -61,6 +64,29 @@ class PictureBox final : public QFrame {
   // drawing's own pixels. New drawings leave them as they are.
   void setOverlays(std::vector<OverlayLine> lines);
   const std::vector<OverlayLine> &overlays() const { return m_overlays; }
+  // Paints what lies over the picture and under the drawing, such as a grid, with the painter's
+  // origin at the drawable area's top-left corner and its clip on the area: scale lays the user
+  // scale of the drawing shown on the painter, area is the drawable area there.
+  using UnderlayPainter =
+      std::function<void(QPainter &painter, const ScaleMapping &scale, const QRectF &area)>;
+  // Called at every paint from now on, in place of the one set before; none paints nothing and
+  // gives back the drawing's own pixels. New drawings leave it as it is.
+  void setUnderlay(UnderlayPainter paint);
+  // Where the user scale of the drawing shown lies on the drawable area, in its own
+  // device-independent pixels, as the lines, the underlay and the overlays are placed.
+  ScaleMapping scaleMapping();
+
+  // A line shown over the overlays on screen only, such as a cursor's marker, moved aside by
+  // whole pixels of the area so that it stands beside the line it marks instead of over it.
+  struct ScreenMark {
+    OverlayLine line;
+    int pixelsAside = 0;  // to the right; to the left when negative
+  };
+  // Replaces the mark shown; none takes it away.
+  void setScreenMark(std::optional<ScreenMark> mark);
+  // The drawable area as shown, the picture, the drawing and the overlays, at the screen's pixel
+  // density, without the screen mark: what a copy of the plot area holds.
+  QImage shownImage();
   // The drawable area's width in device pixels, for overlays that want a vertex for each.
   int deviceAreaWidth() const;
   // Where a point of the user scale lies in this box's own coordinates, on the scale of the
@@ -86,11 +112,16 @@ class PictureBox final : public QFrame {
   void mouseMoveEvent(QMouseEvent *event) override;
   // The canvas, told the area as it is now.
   LineCanvas &canvas();
-  void paintOverlays(QPainter &painter, const QRect &area) const;
+  void paintUnderlay(QPainter &painter, const QRect &area) const;
+  void paintOverlays(QPainter &painter, const QRect &area, const std::vector<OverlayLine> &lines,
+                     int pixelsAside) const;
 
   QPixmap m_picture;
   LineCanvas m_canvas;
+  UnderlayPainter m_underlay;
   std::vector<OverlayLine> m_overlays;
+  std::optional<ScreenMark> m_screenMark;
+  bool m_paintsScreenMark = true;  // off while the image of a copy is taken
   // Fitted to the area and density as they are now.
   LineCanvas &fittedCanvas();
 

@@ -2,6 +2,11 @@
 // Copyright the Spettro developers
 #include "platform/requested_windows.h"
 
+#include <QAction>
+#include <QKeySequence>
+
+#include "platform/window_placement.h"
+
 namespace platform {
 
 RequestedWindows &RequestedWindows::program() {
@@ -16,10 +21,16 @@ QWidget *RequestedWindows::found(std::type_index kind) const {
 
 void RequestedWindows::keep(std::type_index kind, QWidget *window) {
   window->setAttribute(Qt::WA_DeleteOnClose);
+  // A window beside the one it was opened from, which the user puts away as a dialog.
+  auto *close = new QAction(QStringLiteral("Chiudi"), window);
+  close->setShortcut(QKeySequence(Qt::Key_Escape));
+  QObject::connect(close, &QAction::triggered, window, &QWidget::close);
+  window->addAction(close);
   m_windows[kind] = window;
 }
 
-void showInFront(QWidget &window) {
+void showInFront(QWidget &window, const QWidget &opener) {
+  if (!window.isVisible()) placeBeside(window, opener);
   window.show();
   window.raise();
   window.activateWindow();

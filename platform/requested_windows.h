@@ -11,8 +11,8 @@
 namespace platform {
 
 // The windows that the program opens on request, at most one of each kind: a window is made on
-// first use, given back while it is open, and forgotten when the user closes it, which deletes
-// it. A kind is a class of window, made with no arguments.
+// first use, given back while it is open, and forgotten when the user closes it, with Escape or
+// otherwise, which deletes it. A kind is a class of window, made with no arguments.
 class RequestedWindows final {
  public:
   RequestedWindows() = default;
@@ -44,7 +44,8 @@ class RequestedWindows final {
   std::map<std::type_index, QPointer<QWidget>> m_windows;
 };
 
-// Shows the window and brings it in front, as the user asked to see it.
-void showInFront(QWidget &window);
+// Shows the window and brings it in front, as the user asked to see it from opener; a window
+// that opens now stands beside the opener (see placeBeside).
+void showInFront(QWidget &window, const QWidget &opener);
 
 }  // namespace platform

@@ -13,9 +13,11 @@
 
 namespace platform {
 
-// std::to_chars's shortest round-trip form, in whichever notation is shorter ("0.5", "10",
-// "1e-05", "1e+05", "-0", "inf", "nan"), held in place so that a file of a million numbers
-// allocates nothing for each.
+// std::to_chars's shortest round-trip digits, in fixed notation when the decimal exponent lies
+// from -5 to 15 ("0.5", "100000", "0.00001", "1100000") and in scientific notation beyond
+// ("1e-06", "1.5e+16"), so that a column of frequencies or levels reads in one notation; also
+// "-0", "inf" and "nan". Held in place, so that a file of a million numbers allocates nothing
+// for each.
 class ShortestDigits {
  public:
   explicit ShortestDigits(double value);
@@ -24,7 +26,8 @@ class ShortestDigits {
   std::string_view view() const { return {m_digits, m_length}; }
 
  private:
-  // Longer than the longest form of a double ("-2.2250738585072014e-308") or of an int64.
+  // Longer than the longest form of a double ("-0.000012345678901234567",
+  // "-2.2250738585072014e-308") or of an int64.
   static constexpr std::size_t Capacity = 32;
 
   char m_digits[Capacity];

@@ -15,6 +15,10 @@ double decibelHeight(double volts, double spectrumPeak) {
   return height > 0 ? height : 0;
 }
 
+double levelHeight(double decibelsFromPeak) {
+  return 45 * (decibelsFromPeak + DecibelRange) / DecibelRange;
+}
+
 double decibelModulusAt(float y, double spectrumPeak) {
   return spectrumPeak *
          std::pow(10.0, (static_cast<double>(y) * DecibelRange / 45 - DecibelRange) / 20);

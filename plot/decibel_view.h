@@ -16,6 +16,10 @@ inline constexpr double DecibelRange = 80;
 // magnitude of the d.c. component.
 double decibelHeight(double volts, double spectrumPeak);
 
+// The height of a level given in decibels relative to the peak (0 at the peak, -80 on the
+// axis): 45 × (level + 80) / 80, as decibelHeight places a modulus of that level.
+double levelHeight(double decibelsFromPeak);
+
 // The modulus at user ordinate y of the lower half: spectrumPeak × 10^((y × 80 / 45 − 80) / 20).
 double decibelModulusAt(float y, double spectrumPeak);
 

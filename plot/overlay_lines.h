@@ -20,8 +20,10 @@ inline const QColor ReconstructionColour(128, 0, 128);
 // The most vertices that the rebuilt signal takes to reach 16 a period of its last harmonic.
 inline constexpr int64_t MostReconstructionVertices = int64_t{1} << 20;
 
-// The continuous envelope over the spectrum, a vertex for each of deviceWidth pixels across and
-// one more, and the marks of its nulls; nothing over a zero spectrum peak.
+// The continuous envelope over the spectrum from x = 0 to x = 100, as a vertical stroke from its
+// least to its greatest value in each of deviceWidth columns across, the strokes joined; and
+// the marks of its nulls where they stand 4 device pixels apart or more. Nothing over a zero
+// spectrum peak.
 std::vector<platform::OverlayLine> envelopeLines(const DrawnPlot &plot, int deviceWidth);
 
 // The points of each period at which the rebuilt signal is evaluated: at least one for each
@@ -30,7 +32,8 @@ std::vector<platform::OverlayLine> envelopeLines(const DrawnPlot &plot, int devi
 int32_t reconstructionPointsPerPeriod(int32_t periods, double periodWidth, int32_t harmonics,
                                       int deviceWidth);
 
-// The partial sum of the first H harmonics over the periods drawn, as the trace is mapped.
+// The partial sum of the first H harmonics over the periods drawn, as the trace is mapped, kept to
+// the trace's half of the plot.
 std::vector<platform::OverlayLine> reconstructionLines(const DrawnPlot &plot, int deviceWidth);
 
 }  // namespace plot

@@ -14,10 +14,17 @@ namespace plot {
 // it.
 enum class SpectrumScale { Linear, Decibels };
 
-// The parts of Picture1's user scale that the overlays keep to: the whole plot, and the lower half
-// that holds the spectrum, below the time axis.
+// The parts of Picture1's user scale that the overlays keep to: the whole plot, the upper half
+// that holds s(t), above the time axis, and the lower half that holds the spectrum, below it.
 inline const QRectF WholePlot(0, 0, 100, 100);
+inline const QRectF UpperHalf(0, 50, 100, 50);
 inline const QRectF LowerHalf(0, 0, 100, 50);
+
+// The values shown along a horizontal axis, from its left edge (lo) to its right edge (hi).
+struct ValueRange {
+  double lo;
+  double hi;
+};
 
 // The one mapping between what the plots show and Picture1's user coordinates (0 to 100 across,
 // 0 at the bottom, 100 at the top): s(t) around the time axis at 50 in the upper half, the
@@ -73,9 +80,25 @@ class PlotGeometry {
   }
   SpectrumScale scale() const { return m_scale; }
 
+  // What the graduated axes read. The times across the upper half, in seconds from the start of
+  // the first period drawn: PeriodCount periods of 1 / FrequencyHz.
+  ValueRange timeRangeSeconds() const { return {0, m_periodCount / m_frequencyHz}; }
+  // The frequencies across the lower half, in hertz: harmonic HarmonicCount on the right edge.
+  ValueRange frequencyRangeHz() const { return {0, m_harmonicCount * m_frequencyHz}; }
+  // Where a time or a frequency of the range shown stands across its half.
+  double timeX(double seconds) const { return abscissaIn(timeRangeSeconds(), seconds); }
+  double frequencyX(double hertz) const { return abscissaIn(frequencyRangeHz(), hertz); }
+  // The peaks that the heights are scaled by: the vertical axes graduate 0 to each.
+  double signalPeak() const { return m_signalPeak; }
+  double spectrumPeak() const { return m_spectrumPeak; }
+
   // value × 45 / peak. Over a zero peak every height is 0: the graph then lies on its axis
   // instead of at 0 / 0.
   static double HeightOver(double value, double peak) { return peak == 0 ? 0 : value * 45 / peak; }
+  // 0 at the range's low end, 100 at its high end.
+  static double abscissaIn(ValueRange range, double value) {
+    return (value - range.lo) * 100 / (range.hi - range.lo);
+  }
 
  private:
   double m_periodCount;

@@ -6,10 +6,13 @@
 #include <QPainter>
 #include <QPen>
 #include <QPolygonF>
+#include <cmath>
 
 #include "platform/overlay_painting.h"
 #include "platform/parameter_caption.h"
+#include "platform/polyline_clipping.h"
 #include "platform/shortest_number.h"
+#include "plot/axes_painting.h"
 
 namespace plot {
 
@@ -19,6 +22,15 @@ namespace {
 constexpr double PenWidthPerPlotWidth = 1.0 / 1000;
 // The caption's row, in heights of its font's lines.
 constexpr double CaptionRowInLines = 1.5;
+
+double captionRowHeight(const QFont &font, const QPaintDevice *device) {
+  return QFontMetricsF(font, device).height() * CaptionRowInLines;
+}
+
+void paintCaption(QPainter &painter, const QRectF &row, const QString &caption) {
+  painter.setPen(Qt::black);
+  painter.drawText(row, Qt::AlignCenter | Qt::TextSingleLine, caption);
+}
 
 }  // namespace
 
@@ -35,8 +47,7 @@ QString plotCaption(const DrawnPlot &plot) {
 
 void paintPlot(QPainter &painter, const QRectF &target, const VectorPlot &plot) {
   painter.save();
-  const double captionHeight =
-      QFontMetricsF(painter.font(), painter.device()).height() * CaptionRowInLines;
+  const double captionHeight = captionRowHeight(painter.font(), painter.device());
   const QRectF area(target.left(), target.top(), target.width(), target.height() - captionHeight);
   const QRectF captionRow(target.left(), area.bottom(), target.width(), captionHeight);
 
@@ -51,6 +62,7 @@ void paintPlot(QPainter &painter, const QRectF &target, const VectorPlot &plot) 
   QPen pen;
   pen.setWidthF(area.width() * PenWidthPerPlotWidth);
   pen.setCapStyle(Qt::FlatCap);
+  if (plot.axes) paintAxes(painter, *plot.axes, mapping, area, pen);
   QPolygonF polygon;
   for (const Polyline &polyline : plot.lines.polylines()) {
     polygon.clear();
@@ -58,15 +70,36 @@ void paintPlot(QPainter &painter, const QRectF &target, const VectorPlot &plot) 
     for (QPointF vertex : polyline.vertices) polygon.append(mapping.map(vertex));
     pen.setColor(polyline.colour);
     painter.setPen(pen);
-    platform::drawPolylineInPieces(painter, polygon, plot.painted);
+    // Cut to the area as well, for the SVG generator, which drops the clip: a period or a d.c.
+    // bar past the edge stays out of the caption's row and of the page beside.
+    for (const QPolygonF &part : platform::clippedPolyline(polygon, area)) {
+      platform::drawPolylineInPieces(painter, part, plot.painted);
+    }
   }
   platform::paintOverlayLines(painter, plot.overlays, {.scale = mapping, .area = area}, pen,
                               plot.painted);
   painter.setClipping(false);
 
-  painter.setPen(Qt::black);
-  painter.drawText(captionRow, Qt::AlignCenter | Qt::TextSingleLine, plot.caption);
+  paintCaption(painter, captionRow, plot.caption);
   painter.restore();
+}
+
+QImage captionedImage(const QImage &image, const QString &caption) {
+  const QFont font;
+  const double rowHeight = captionRowHeight(font, &image);
+  const qreal ratio = image.devicePixelRatio();
+  QImage captioned(image.width(), image.height() + static_cast<int>(std::ceil(rowHeight * ratio)),
+                   QImage::Format_ARGB32_Premultiplied);
+  captioned.setDevicePixelRatio(ratio);
+  captioned.setDotsPerMeterX(image.dotsPerMeterX());
+  captioned.setDotsPerMeterY(image.dotsPerMeterY());
+  captioned.fill(Qt::white);
+  QPainter painter(&captioned);
+  painter.setFont(font);
+  painter.drawImage(QPointF(0, 0), image);
+  const QSizeF size = image.deviceIndependentSize();
+  paintCaption(painter, QRectF(0, size.height(), size.width(), rowHeight), caption);
+  return captioned;
 }
 
 }  // namespace plot

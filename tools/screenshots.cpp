@@ -2,7 +2,8 @@
 // Copyright the Spettro developers
 // Makes the README's pictures: builds the parameter window as a user meets it, clicks through
 // the square-wave preset, harmonic 1, compute and graphs, opens the harmonics window with its
-// shortcut, and writes a picture of each window into the folder given on the command line.
+// shortcut, and writes a picture of each window into the folder given on the command line, and
+// one more of the graph window with its graduated axes.
 
 #include <QApplication>
 #include <QDir>
@@ -48,8 +49,9 @@ void click(QWidget &window, QWidget &control) {
                     control.mapTo(&window, control.rect().center()));
 }
 
-bool save(QWidget &window, const QDir &folder) {
-  const QString path = folder.filePath(window.objectName().toLower() + QStringLiteral(".png"));
+bool save(QWidget &window, const QDir &folder, const QString &suffix = {}) {
+  const QString path =
+      folder.filePath(window.objectName().toLower() + suffix + QStringLiteral(".png"));
   if (!window.grab().save(path)) return false;
   std::cout << path.toStdString() << '\n';
   return true;
@@ -106,6 +108,14 @@ int main(int argc, char *argv[]) {
       return fail(QStringLiteral("non riesco a scrivere l'immagine di %1 in %2")
                       .arg(window->objectName(), folder.path()));
     }
+  }
+  // The same drawing with its graduated axes, switched on where the user does.
+  form2->activateWindow();
+  if (!QTest::qWaitForWindowActive(form2)) return fail(QStringLiteral("Form2 non si attiva"));
+  QTest::keyClick(form2, Qt::Key_G, Qt::ControlModifier);
+  if (!save(*form2, folder, QStringLiteral("_assi"))) {
+    return fail(
+        QStringLiteral("non riesco a scrivere l'immagine degli assi in %1").arg(folder.path()));
   }
   return 0;
 }

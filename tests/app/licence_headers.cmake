@@ -3,7 +3,8 @@
 #
 # Fails naming every source, script and build file under SOURCE_DIR whose first lines do not say
 # its licence, so that a new file cannot come in without it.
-set(folders app bench commands engine entry fuzz graphs platform scripts tests tools)
+set(folders app bench commands engine entry exports fuzz graphs harmonics help platform plot
+            scripts tests tools)
 set(patterns *.cpp *.h *.sh *.py *.cmake CMakeLists.txt)
 set(globs)
 foreach(folder IN LISTS folders)

@@ -37,8 +37,7 @@ TEST_F(CommandJobTest, ReadsAndWritesNothingOfTheRecordAndGivesWhatTheRecordWoul
   fillTheRecordWithOtherValues();
   const Module1::AnalysisRecord before = AnalysisState;
   platform::PictureBox &box = Form2::reference().Picture1();
-  commands::CommandJob job(jobInputOf(SquareWave), box.blankCanvas(commands::JobRaster()),
-                           plot::SpectrumScale::Linear);
+  commands::CommandJob job(jobInputOf(SquareWave), box.blankCanvas(), plot::SpectrumScale::Linear);
   commands::WorkProgress progress(job.estimate());
 
   commands::JobOutcome outcome = job.run(progress);
@@ -72,8 +71,7 @@ TEST_F(CommandJobTest, TheComputeJobDrawsNothingAndSearchesNoSpectrumPeak) {
 }
 
 TEST_F(CommandJobTest, ACancelledJobStopsWithAnalysisCancelled) {
-  commands::CommandJob job(jobInputOf(SquareWave),
-                           Form2::reference().Picture1().blankCanvas(commands::JobRaster()),
+  commands::CommandJob job(jobInputOf(SquareWave), Form2::reference().Picture1().blankCanvas(),
                            plot::SpectrumScale::Linear);
   commands::WorkProgress progress(job.estimate());
   progress.requestCancel();
@@ -124,9 +122,8 @@ TEST_P(WorkEstimate, SendsCommandsOfMoreThanAboutHalfASecondBehindTheProgressWin
   const EstimateCase &row = GetParam();
   const commands::JobInput input = jobInputOf(row.parameters);
   const commands::CommandJob job =
-      row.graphs ? commands::CommandJob(
-                       input, Form2::reference().Picture1().blankCanvas(commands::JobRaster()),
-                       plot::SpectrumScale::Linear)
+      row.graphs ? commands::CommandJob(input, Form2::reference().Picture1().blankCanvas(),
+                                        plot::SpectrumScale::Linear)
                  : commands::CommandJob(input);
   EXPECT_EQ(commands::NeedsProgressWindow(job.estimate()), row.behindTheProgressWindow);
 }

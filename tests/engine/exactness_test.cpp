@@ -98,7 +98,15 @@ INSTANTIATE_TEST_SUITE_P(
                     ExactnessCase{"PowerOfTwoSamplesEveryHarmonic", 10, 4096, 0.5, 4097},
                     ExactnessCase{"PrimeSamples", 2.5, 10007, 0.3, 400},
                     ExactnessCase{"EvenHarmonicsPastHalfThePulse", -6, 2000, 0.9, 2001},
-                    ExactnessCase{"DenseWorkload", 10, 20000, 0.5, 200}),
+                    ExactnessCase{"DenseWorkload", 10, 20000, 0.5, 200},
+                    // Terms across the edges of the windows of products at their full size:
+                    // harmonic 1 alone spans windows, odd N around twice a window.
+                    ExactnessCase{"OddSamplesPastTwoWindows", 10, 65537, 0.5, 12},
+                    ExactnessCase{"OddSamplesShortOfTwoWindows", -4.5, 65535, 0.5, 9},
+                    // Harmonics that are powers of two times an odd number at the top: 1536 =
+                    // 3 * 2^9 and 1024 = 2^10 take their first terms from their halves.
+                    ExactnessCase{"ThreeTimesAPowerOfTwoHarmonics", 7, 6001, 0.8, 1536},
+                    ExactnessCase{"JustPastAPowerOfTwoHarmonics", 7, 5003, 0.9, 1025}),
     testing_support::CaseName{});
 
 }  // namespace

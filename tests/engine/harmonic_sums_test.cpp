@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright the Spettro developers
 // The harmonic sums that share sines and cosines, against the literal analysis: the same bits
-// whatever the memory and the threads, and one evaluation per distinct argument where the
-// memory allows.
+// whatever the threads and the windows of products, and one evaluation per distinct numerator of
+// the arguments.
 
 #include "engine/harmonic_sums.h"
 
@@ -11,17 +11,19 @@
 #include <algorithm>
 #include <bit>
 #include <chrono>
+#include <cmath>
+#include <cstdlib>
 #include <future>
 #include <ostream>
 #include <string>
 #include <thread>
 #include <tuple>
 #include <unordered_set>
+#include <vector>
 
 #include "case_name.h"
 #include "engine/analysis.h"
 #include "engine/analysis_state.h"
-#include "engine/reuse_plan.h"
 #include "literal_analysis.h"
 #include "record_testing.h"
 
@@ -30,6 +32,8 @@ namespace {
 using namespace std::chrono_literals;
 using testing_support::FirstDifference;
 using testing_support::SameBits;
+
+constexpr std::size_t kMemoryBound = std::size_t{32} << 20;
 
 struct PulseCase {
   std::string name;
@@ -46,42 +50,44 @@ struct LimitsCase {
 std::ostream &operator<<(std::ostream &out, const PulseCase &row) { return out << row.name; }
 std::ostream &operator<<(std::ostream &out, const LimitsCase &row) { return out << row.name; }
 
+// The argument's numerator and its quotient by N, as the sums form them.
+double Numerator(int32_t k, int32_t i) {
+  return (static_cast<double>(2 * k) * Module1::PI_APPROX) * static_cast<double>(i);
+}
 double Argument(int32_t k, int32_t i, int32_t sampleCount) {
-  return ((static_cast<double>(2 * k) * Module1::PI_APPROX) * static_cast<double>(i)) /
-         static_cast<double>(sampleCount);
+  return Numerator(k, i) / static_cast<double>(sampleCount);
 }
 
-// The distinct arguments of harmonics 1 to `harmonics` over the samples that are not 0.
-int64_t DistinctArguments(const reference::LiteralResult &pulse, int32_t sampleCount,
-                          int32_t harmonics) {
+// The distinct numerators of harmonics 1 to `harmonics` over the samples that are not 0: the
+// engine evaluates one sine and cosine for each (numerators of different products lie far apart,
+// so the bits alone tell them).
+int64_t DistinctNumerators(std::span<const double> period, int32_t harmonics) {
   std::unordered_set<uint64_t> bits;
   for (int32_t k = 1; k <= harmonics; ++k) {
-    for (int32_t i = 0; i < sampleCount; ++i) {
-      if (pulse.samples[static_cast<std::size_t>(i)] != 0) {
-        bits.insert(std::bit_cast<uint64_t>(Argument(k, i, sampleCount)));
-      }
+    for (std::size_t i = 0; i < period.size(); ++i) {
+      if (period[i] != 0)
+        bits.insert(std::bit_cast<uint64_t>(Numerator(k, static_cast<int32_t>(i))));
     }
   }
   return static_cast<int64_t>(bits.size());
 }
 
-class HarmonicSumsTest : public testing::TestWithParam<std::tuple<PulseCase, LimitsCase>> {};
-
-TEST_P(HarmonicSumsTest, MatchTheLiteralSumsAndEvaluateEachSharedArgumentOnce) {
-  const auto &[pulse, limits] = GetParam();
+// Runs the sums over the pulse of the literal analysis and checks every bit they leave, the
+// progress, the memory, and that every numerator of the shared harmonics was evaluated once.
+void ExpectTheLiteralSums(const PulseCase &pulse, const Module1::HarmonicSumsLimits &limits) {
   const reference::LiteralResult expected =
       reference::RunLiteralAnalysis({.amplitude = 10,
                                      .dutyCycle = pulse.dutyCycle,
                                      .sampleCount = pulse.sampleCount,
                                      .harmonicCount = static_cast<double>(pulse.harmonicCount)});
-  const auto size = expected.samples.size();
-  std::vector<double> cosCoefficients(size, 0.0);
-  std::vector<double> sinCoefficients(size, 0.0);
+  const auto period =
+      std::span(expected.samples).first(static_cast<std::size_t>(pulse.sampleCount));
+  std::vector<double> cosCoefficients(expected.samples.size(), 0.0);
+  std::vector<double> sinCoefficients(expected.samples.size(), 0.0);
   Module1::AnalysisProgress progress;
 
   const Module1::HarmonicSumsRun run = Module1::ComputeHarmonicCoefficients(
-      std::span(expected.samples).first(static_cast<std::size_t>(pulse.sampleCount)),
-      pulse.harmonicCount, cosCoefficients, sinCoefficients, progress, limits.limits);
+      period, pulse.harmonicCount, cosCoefficients, sinCoefficients, progress, limits);
 
   EXPECT_EQ(FirstDifference(expected.cosCoefficients, cosCoefficients), -1);
   EXPECT_EQ(FirstDifference(expected.sinCoefficients, sinCoefficients), -1);
@@ -89,14 +95,18 @@ TEST_P(HarmonicSumsTest, MatchTheLiteralSumsAndEvaluateEachSharedArgumentOnce) {
   EXPECT_TRUE(SameBits(run.lastSums->cosSum, expected.cosSum));
   EXPECT_TRUE(SameBits(run.lastSums->sinSum, expected.sinSum));
 
-  const int64_t notZero = std::ranges::count_if(
-      std::span(expected.samples).first(static_cast<std::size_t>(pulse.sampleCount)),
-      [](double s) { return s != 0; });
-  const int64_t unshared = (pulse.harmonicCount - run.harmonicsShared) * notZero;
+  const int64_t notZero = std::ranges::count_if(period, [](double s) { return s != 0; });
   EXPECT_EQ(progress.termsDone(), pulse.harmonicCount * notZero);
-  EXPECT_LE(run.reuseBytes, limits.limits.reuseBytes);
-  EXPECT_EQ(run.sineCosineEvaluations,
-            DistinctArguments(expected, pulse.sampleCount, run.harmonicsShared) + unshared);
+  EXPECT_LT(run.sharingBytes, kMemoryBound);
+  const int64_t unshared = (pulse.harmonicCount - run.harmonicsShared) * notZero;
+  EXPECT_EQ(run.sineCosineEvaluations, DistinctNumerators(period, run.harmonicsShared) + unshared);
+}
+
+class HarmonicSumsTest : public testing::TestWithParam<std::tuple<PulseCase, LimitsCase>> {};
+
+TEST_P(HarmonicSumsTest, MatchTheLiteralSumsAndEvaluateEachSharedNumeratorOnce) {
+  const auto &[pulse, limits] = GetParam();
+  ExpectTheLiteralSums(pulse, limits.limits);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -107,44 +117,83 @@ INSTANTIATE_TEST_SUITE_P(
                         PulseCase{"PowerOfTwoSamplesEveryHarmonic", 1024, 0.5, 1025},
                         PulseCase{"PrimeSamples", 1009, 0.37, 600},
                         PulseCase{"OneSampleAtTheAmplitude", 64, 0, 65},
-                        PulseCase{"EverySampleAtTheAmplitude", 300, 1, 301}),
+                        PulseCase{"EverySampleAtTheAmplitude", 300, 1, 301},
+                        // More samples than a window visits one by one: harmonic by harmonic.
+                        PulseCase{"ManySamplesOddCount", 9001, 0.6, 40}),
         testing::Values(
             LimitsCase{"AsTheAnalysisRuns", {}}, LimitsCase{"OneThread", {.threads = 1}},
-            LimitsCase{"ThreeThreads", {.threads = 3}}, LimitsCase{"NoMemory", {.reuseBytes = 0}},
-            LimitsCase{"MemoryForAFewHarmonics", {.reuseBytes = 20'000, .threads = 2}},
-            LimitsCase{"MemoryForSmallWindowsOnOneThread", {.reuseBytes = 8'000, .threads = 1}})),
+            LimitsCase{"ThreeThreads", {.threads = 3}},
+            LimitsCase{"NoSharing", {.sharedHarmonics = 0}},
+            LimitsCase{"AFewHarmonicsShared", {.sharedHarmonics = 7, .threads = 2}},
+            LimitsCase{"SmallWindowsOnOneThread", {.windowProducts = 64, .threads = 1}},
+            LimitsCase{"SmallWindowsOnThreeThreads", {.windowProducts = 97, .threads = 3}})),
     [](const testing::TestParamInfo<std::tuple<PulseCase, LimitsCase>> &row) {
       return std::get<0>(row.param).name + "_" + std::get<1>(row.param).name;
     });
 
-TEST(HarmonicSumsBoundTest, SmallMemoryLeavesTheHigherHarmonicsToDirectEvaluation) {
-  const std::vector<double> period(1000, 1.0);
-  std::vector<double> cosCoefficients(1002, 0.0);
-  std::vector<double> sinCoefficients(1002, 0.0);
-  Module1::AnalysisProgress progress;
-  const auto run =
-      Module1::ComputeHarmonicCoefficients(period, 1001, cosCoefficients, sinCoefficients, progress,
-                                           {.reuseBytes = 20'000, .threads = 1});
-  EXPECT_GT(run.harmonicsShared, 0);
-  EXPECT_LT(run.harmonicsShared, 1001);
-  EXPECT_LE(run.reuseBytes, 20'000u);
+// Windows of a given size, where the terms cross their edges: a pulse just shorter than a
+// window, as long, just longer, and harmonics that are powers of two times an odd number at the
+// top, whose first terms come from their halves'. Above 4096 samples a window takes its terms
+// harmonic by harmonic, below sample by sample.
+struct EdgeCase {
+  std::string name;
+  PulseCase pulse;
+  std::size_t windowProducts;
+};
+
+std::ostream &operator<<(std::ostream &out, const EdgeCase &row) { return out << row.name; }
+
+class WindowEdgeTest : public testing::TestWithParam<EdgeCase> {};
+
+TEST_P(WindowEdgeTest, MatchTheLiteralSums) {
+  const EdgeCase &edge = GetParam();
+  ExpectTheLiteralSums(edge.pulse, {.windowProducts = edge.windowProducts, .threads = 2});
 }
 
-// The largest inputs accepted cannot be run to their end in a test, but their plan can be
-// checked: it keeps to the memory bound, and with the analysis's bound it still shares.
-TEST(ReusePlanTest, TheLargestInputsStayWithinTheBound) {
-  for (const int threads : {1, 2, 16, 64}) {
-    for (const std::size_t bytes : {std::size_t{64} << 20, std::size_t{1} << 20, std::size_t{0}}) {
-      const Module1::ReusePlan plan = Module1::PlanReuse(10'000'001, 5'000'001, threads, bytes);
-      EXPECT_LE(Module1::ReuseBytes(plan, threads), bytes) << threads << " threads";
-      if (bytes == Module1::HarmonicSumsLimits{}.reuseBytes) {
-        EXPECT_GT(plan.harmonics, 0u) << threads << " threads";
-      }
-    }
+// With D = 0.5, N = 2 L - 2 puts L samples at the amplitude: 4999 and 999 here.
+INSTANTIATE_TEST_SUITE_P(
+    Edges, WindowEdgeTest,
+    testing::Values(EdgeCase{"ByHarmonicSamplesOneShortOfAWindow", {"", 9996, 0.5, 40}, 5000},
+                    EdgeCase{"ByHarmonicSamplesAsManyAsAWindow", {"", 9996, 0.5, 40}, 4999},
+                    EdgeCase{"ByHarmonicSamplesOnePastAWindow", {"", 9996, 0.5, 40}, 4998},
+                    EdgeCase{"BySampleSamplesOneShortOfAWindow", {"", 1998, 0.5, 30}, 1000},
+                    EdgeCase{"BySampleSamplesAsManyAsAWindow", {"", 1998, 0.5, 30}, 999},
+                    EdgeCase{"BySampleSamplesOnePastAWindow", {"", 1998, 0.5, 30}, 998},
+                    // 4999 samples; 96 = 3 * 2^5.
+                    EdgeCase{"ThreeTimesAPowerOfTwoAtTheTopOddSamples", {"", 9996, 0.5, 96}, 4099},
+                    // 4917 samples; 97 = 3 * 2^5 + 1.
+                    EdgeCase{"JustPastThreeTimesAPowerOfTwoOddSamples", {"", 8193, 0.6, 97}, 5003},
+                    // 4506 samples; 127 = 2^7 - 1.
+                    EdgeCase{"JustShortOfAPowerOfTwoEvenSamples", {"", 8191, 0.55, 127}, 4096},
+                    // 5402 samples, in one window.
+                    EdgeCase{"APowerOfTwoAtTheTopInOneWindow", {"", 6001, 0.9, 128}, 6007}),
+    testing_support::CaseName{});
+
+// Every shared harmonic and every window rests on this: the numerator of a term is that of its
+// product, or one of the two doubles beside it.
+TEST(NumeratorTest, TheNumeratorOfATermIsThatOfItsProductOrANeighbour) {
+  // Harmonics and indices up to the largest accepted, from a fixed stream of whole numbers.
+  uint64_t state = 88172645463325252u;
+  const auto next = [&state](uint64_t below) {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    return state % below;
+  };
+  int steps = 0;
+  for (int draw = 0; draw < 200'000; ++draw) {
+    const auto k = static_cast<int32_t>(1 + next(10'000'001));
+    const auto i = static_cast<int32_t>(next(10'000'000));
+    const double ofProduct = (2 * Module1::PI_APPROX) * static_cast<double>(int64_t{k} * i);
+    const int64_t step =
+        std::bit_cast<int64_t>(Numerator(k, i)) - std::bit_cast<int64_t>(ofProduct);
+    ASSERT_LE(std::llabs(step), 1) << "k " << k << ", i " << i;
+    steps += step != 0 ? 1 : 0;
   }
+  EXPECT_GT(steps, 0) << "the neighbours are met too";
 }
 
-// The sharing of sines and cosines rests on this: doubling the harmonic and halving the index
+// The even harmonics' first terms rest on this: doubling the harmonic and halving the index
 // leaves every bit of the argument.
 TEST(ArgumentTest, HarmonicTwoHTermIHasTheArgumentOfHarmonicHTermTwoI) {
   for (const int32_t n : {1, 7, 1000, 4096, 10007, 10'000'000}) {
@@ -157,9 +206,35 @@ TEST(ArgumentTest, HarmonicTwoHTermIHasTheArgumentOfHarmonicHTermTwoI) {
   }
 }
 
+// The windows keep the products of the sines and cosines by the one sample of all the terms;
+// samples that differ are summed term by term.
+TEST(HarmonicSumsTest, SamplesThatDifferAreSummedDirectly) {
+  std::vector<double> period(501, 0.0);
+  for (std::size_t i = 0; i < 400; ++i) period[i] = 1.0 + static_cast<double>(i % 7) / 8;
+  const int32_t harmonics = 60;
+  std::vector<double> cosCoefficients(period.size() + 2, 0.0);
+  std::vector<double> sinCoefficients(period.size() + 2, 0.0);
+  Module1::AnalysisProgress progress;
+  const auto run = Module1::ComputeHarmonicCoefficients(period, harmonics, cosCoefficients,
+                                                        sinCoefficients, progress);
+  EXPECT_EQ(run.harmonicsShared, 0);
+  const auto n = static_cast<int32_t>(period.size());
+  for (int32_t k = 1; k <= harmonics; ++k) {
+    double cosSum = 0;
+    double sinSum = 0;
+    for (int32_t i = 0; i < n; ++i) {
+      cosSum = std::cos(Argument(k, i, n)) * period[static_cast<std::size_t>(i)] + cosSum;
+      sinSum = std::sin(Argument(k, i, n)) * period[static_cast<std::size_t>(i)] + sinSum;
+    }
+    const double scale = 2 / static_cast<double>(n);
+    ASSERT_TRUE(SameBits(cosCoefficients[static_cast<std::size_t>(k)], scale * cosSum)) << k;
+    ASSERT_TRUE(SameBits(sinCoefficients[static_cast<std::size_t>(k)], scale * sinSum)) << k;
+  }
+}
+
 struct CancelCase {
   std::string name;
-  std::size_t reuseBytes;
+  Module1::HarmonicSumsLimits limits;
 };
 
 std::ostream &operator<<(std::ostream &out, const CancelCase &row) { return out << row.name; }
@@ -175,7 +250,7 @@ TEST_P(HarmonicSumsCancelTest, ACancelStopsTheSumsWithAnalysisCancelled) {
   Module1::AnalysisProgress progress;
   auto run = std::async(std::launch::async, [&] {
     Module1::ComputeHarmonicCoefficients(period, 1'000'001, cosCoefficients, sinCoefficients,
-                                         progress, {.reuseBytes = GetParam().reuseBytes});
+                                         progress, GetParam().limits);
   });
   const auto giveUp = std::chrono::steady_clock::now() + 60s;
   while (progress.termsDone() == 0 && std::chrono::steady_clock::now() < giveUp) {
@@ -187,8 +262,8 @@ TEST_P(HarmonicSumsCancelTest, ACancelStopsTheSumsWithAnalysisCancelled) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, HarmonicSumsCancelTest,
-                         testing::Values(CancelCase{"SharingInWindows", std::size_t{64} << 20},
-                                         CancelCase{"EvaluatingDirectly", 0}),
+                         testing::Values(CancelCase{"SharingInWindows", {}},
+                                         CancelCase{"EvaluatingDirectly", {.sharedHarmonics = 0}}),
                          testing_support::CaseName{});
 
 }  // namespace

@@ -156,6 +156,90 @@ TEST(ContinuousEnvelope, FollowsTheDutyCycleAndTheAmplitudesMagnitude) {
   EXPECT_EQ(Module1::ContinuousAmplitude(-10, 0.3, 0), 3);
 }
 
+// The extremes of 2 |A| D |sinc(x D)| over [x0, x1], sampled finely in long double, with the
+// zero of every null within.
+Module1::EnvelopeRange DenseEnvelopeRange(double amplitude, double dutyCycle, double x0,
+                                          double x1) {
+  constexpr int kSamples = 200000;
+  const auto envelope = [&](Long x) {
+    const Long u = x * dutyCycle;
+    const Long sinc = u == 0 ? Long{1} : std::sin(kPi * u) / (kPi * u);
+    return 2 * std::fabs(Long{amplitude}) * dutyCycle * std::fabs(sinc);
+  };
+  Long low = envelope(x0);
+  Long high = low;
+  for (int i = 1; i <= kSamples; ++i) {
+    const Long value = envelope(x0 + (Long{x1} - x0) * i / kSamples);
+    low = std::min(low, value);
+    high = std::max(high, value);
+  }
+  const Long u0 = std::fabs(x0 * Long{dutyCycle});
+  const Long u1 = std::fabs(x1 * Long{dutyCycle});
+  if (std::max(Long{1}, std::ceil(std::min(u0, u1))) <= std::max(u0, u1)) {
+    low = std::min(low, Long{0});
+    high = std::max(high, Long{0});
+  }
+  return {Rounded(low), Rounded(high)};
+}
+
+struct EnvelopeRangeCase {
+  const char *name;
+  double amplitude;
+  double dutyCycle;
+  double x0;
+  double x1;
+};
+
+void PrintTo(const EnvelopeRangeCase &row, std::ostream *out) { *out << row.name; }
+
+class ContinuousEnvelopeRange : public testing::TestWithParam<EnvelopeRangeCase> {};
+
+TEST_P(ContinuousEnvelopeRange, IsTheLeastAndGreatestValueOverTheStretch) {
+  const EnvelopeRangeCase &c = GetParam();
+  const Module1::EnvelopeRange range =
+      Module1::ContinuousEnvelopeRange(c.amplitude, c.dutyCycle, c.x0, c.x1);
+  const Module1::EnvelopeRange dense = DenseEnvelopeRange(c.amplitude, c.dutyCycle, c.x0, c.x1);
+  const double scale = 2 * std::fabs(c.amplitude * c.dutyCycle);
+  // The dense samples miss a top by far less than this.
+  EXPECT_NEAR(range.low, dense.low, 1e-9 * scale);
+  EXPECT_NEAR(range.high, dense.high, 1e-9 * scale);
+  // A null gives exactly 0, which the dB view puts on the axis.
+  if (dense.low == 0) {
+    EXPECT_EQ(range.low, 0);
+  }
+  if (dense.high == 0) {
+    EXPECT_EQ(range.high, 0);
+  }
+  EXPECT_LE(range.low, range.high);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ContinuousEnvelopeRange,
+    testing::Values(
+        // The main lobe falls: its ends are its extremes.
+        EnvelopeRangeCase{"MainLobe", 10, 1, 0, 0.5},
+        EnvelopeRangeCase{"OnePoint", 10, 0.3, 4.2, 4.2},
+        // Across the square wave's null at harmonic 2, not reaching a top.
+        EnvelopeRangeCase{"AcrossANull", 10, 0.5, 1.9, 2.1},
+        EnvelopeRangeCase{"EndingOnANull", 10, 0.5, 1.5, 2},
+        // The first side lobe tops at u = 1.4303 inside, and only just inside.
+        EnvelopeRangeCase{"FirstSideLobeTop", 10, 1, 1.2, 1.7},
+        EnvelopeRangeCase{"JustPastTheTop", 10, 1, 1.4, 1.4303},
+        EnvelopeRangeCase{"JustBeforeTheTop", 10, 1, 1.4303, 1.46},
+        EnvelopeRangeCase{"RisingSideOnly", 10, 1, 2.05, 2.2},
+        EnvelopeRangeCase{"FallingSideOnly", 10, 1, 2.6, 2.95},
+        // Many lobes: the end at 1.5 stands above every top after it.
+        EnvelopeRangeCase{"ManyLobes", 10, 0.5, 3, 30},
+        EnvelopeRangeCase{"ManyLobesFromANull", 10, 0.5, 4, 30},
+        // A column of the 3000 harmonics over 1000 pixels, and far out where u is large.
+        EnvelopeRangeCase{"ThreeHarmonics", 10, 0.5, 2001, 2004},
+        EnvelopeRangeCase{"FarOut", 10, 0.5, 2e7 + 0.4, 2e7 + 1.6},
+        // A negative amplitude counts by its magnitude, a negative duty cycle by its sign.
+        EnvelopeRangeCase{"NegativeAmplitude", -3, 0.01, 90, 160},
+        EnvelopeRangeCase{"NegativeDutyCycle", 10, -0.5, 1, 6},
+        EnvelopeRangeCase{"NoPulse", 10, 0, 0, 1000}),
+    testing_support::CaseName{});
+
 struct PowerCase {
   const char *name;
   PulseCase pulses;

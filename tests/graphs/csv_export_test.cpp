@@ -6,55 +6,61 @@
 
 #include <QByteArray>
 #include <QList>
-#include <bit>
+#include <QString>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
-#include <limits>
 #include <optional>
 #include <string>
 
 #include "committed_plot.h"
+#include "csv_cells.h"
 #include "engine/whole_number.h"
 #include "pinned_locale.h"
+#include "qstring_printer.h"
 
 namespace {
 
-// The cells of each line after the header, which is checked and dropped; every line must end
-// with "\n".
-QList<QList<QByteArray>> rowsOf(const QByteArray &csv, const char *header) {
-  EXPECT_TRUE(csv.endsWith('\n'));
-  EXPECT_FALSE(csv.contains('\r'));
-  QList<QByteArray> lines = csv.split('\n');
-  lines.removeLast();
-  EXPECT_EQ(lines.value(0), QByteArray(header));
+using exports::CsvLayout;
+
+// How each layout separates what it writes.
+struct LayoutCase {
+  const char *name;
+  CsvLayout layout;
+  char separator;
+  char decimalSeparator;
+  bool parameterLines;
+};
+
+const LayoutCase layoutCases[] = {
+    {"Plain", CsvLayout::Plain, ',', '.', false},
+    {"WithParameters", CsvLayout::WithParameters, ',', '.', true},
+    {"ItalianSpreadsheet", CsvLayout::ItalianSpreadsheet, ';', ',', false},
+};
+
+// The seven lines that tell what the file was made from, each starting with "# ".
+constexpr int ParameterLineCount = 7;
+
+// The cells of each line after the column header, which is checked and dropped, as are the lines
+// of the parameters before it.
+QList<QList<QByteArray>> rowsOf(const QByteArray &csv, const LayoutCase &layout,
+                                const QList<QByteArray> &columns) {
+  QList<QByteArray> lines = csvLines(csv);
+  const qsizetype headerLine = layout.parameterLines ? ParameterLineCount : 0;
+  for (qsizetype i = 0; i < headerLine; ++i) {
+    EXPECT_TRUE(lines.value(i).startsWith("# ")) << lines.value(i).toStdString();
+  }
+  EXPECT_EQ(lines.value(headerLine).split(layout.separator), columns);
   QList<QList<QByteArray>> rows;
-  for (qsizetype i = 1; i < lines.size(); ++i) rows.append(lines[i].split(','));
+  for (qsizetype i = headerLine + 1; i < lines.size(); ++i) {
+    EXPECT_FALSE(lines[i].startsWith('#'));
+    rows.append(lines[i].split(layout.separator));
+  }
   return rows;
 }
 
-// The value of a cell as strtod reads it; nothing for an empty cell. The whole cell must be
-// the number.
-std::optional<double> numberIn(const QByteArray &cell) {
-  if (cell.isEmpty()) return std::nullopt;
-  const std::string text = cell.toStdString();
-  char *end = nullptr;
-  const double value = std::strtod(text.c_str(), &end);
-  EXPECT_EQ(*end, '\0') << "not all of \"" << text << "\" is read";
-  return value;
-}
-
-// Bit for bit: -0 and +0 differ, a NaN equals only itself.
-void expectCell(const QByteArray &cell, double expected, const char *column, qsizetype row) {
-  const std::optional<double> value = numberIn(cell);
-  ASSERT_TRUE(value.has_value()) << column << " is empty in row " << row;
-  EXPECT_EQ(std::bit_cast<uint64_t>(*value), std::bit_cast<uint64_t>(expected))
-      << column << " in row " << row << ": " << cell.toStdString() << " for " << expected;
-}
-
-void expectEmpty(const QByteArray &cell, const char *column, qsizetype row) {
-  EXPECT_TRUE(cell.isEmpty()) << column << " in row " << row << " holds " << cell.toStdString();
-}
+const QList<QByteArray> sampleColumns{"i", "t_s", "s_V"};
+const QList<QByteArray> harmonicColumns{
+    "k", "f_Hz", "a_k", "b_k", "modulo", "somme_esatte", "teoria_continua"};
 
 // Stand-ins for the theory columns, whose values tell which column and harmonic they are.
 double exactStandIn(int32_t k) { return 1.0 / (3 * k); }
@@ -82,34 +88,37 @@ const CsvCase csvCases[] = {
      italianLocale},
 };
 
+// Each file is written under the case's locale and read back as any program reads it; the
+// reading is the same under every locale the suite runs in.
 class CsvExport : public GraphWindowTest, public testing::WithParamInterface<CsvCase> {
  protected:
-  // Written under the case's locale, read back as the C library's strtod reads in C.
   QByteArray written(const std::function<QByteArray()> &write) {
-    {
-      PinnedLocale locale;
-      locale.pin(GetParam().locale);
-      m_csv = write();
-    }
-    m_reader.pin(cLocale);
-    return m_csv;
+    PinnedLocale locale;
+    locale.pin(GetParam().locale);
+    return write();
   }
-
-  QByteArray m_csv;
-  PinnedLocale m_reader;
 };
 
-TEST_P(CsvExport, SamplesReadBackBitForBit) {
+std::string where(const LayoutCase &layout, const char *column, qsizetype row) {
+  return std::string(layout.name) + " " + column + " in row " + std::to_string(row);
+}
+
+TEST_P(CsvExport, SamplesOfOnePeriodReadBackBitForBit) {
   const plot::DrawnPlot plot = analyseAsDrawn(GetParam().parameters);
   const Module1::CommittedAnalysis &analysis = *plot.analysis;
-  const auto rows = rowsOf(written([&] { return exports::samplesCsv(analysis); }), "i,t_s,s_V");
   const int32_t n = analysis.Result.Parameters.SampleCount;
-  ASSERT_EQ(rows.size(), n + 1);
-  for (int32_t i = 0; i <= n; ++i) {
-    ASSERT_EQ(rows[i].size(), 3) << "row " << i;
-    expectCell(rows[i][0], i, "i", i);
-    expectCell(rows[i][1], i / (n * analysis.FrequencyHz), "t_s", i);
-    expectCell(rows[i][2], analysis.Result.Samples(i), "s_V", i);
+  for (const LayoutCase &layout : layoutCases) {
+    const auto rows = rowsOf(written([&] { return exports::samplesCsv(analysis, layout.layout); }),
+                             layout, sampleColumns);
+    // The samples that the d.c. component averages, not the next period's first.
+    ASSERT_EQ(rows.size(), n) << layout.name;
+    for (int32_t i = 0; i < n; ++i) {
+      ASSERT_EQ(rows[i].size(), 3) << where(layout, "row", i);
+      const char d = layout.decimalSeparator;
+      expectCellBits(rows[i][0], i, where(layout, "i", i), d);
+      expectCellBits(rows[i][1], i / (n * analysis.FrequencyHz), where(layout, "t_s", i), d);
+      expectCellBits(rows[i][2], analysis.Result.Samples(i), where(layout, "s_V", i), d);
+    }
   }
 }
 
@@ -117,53 +126,124 @@ TEST_P(CsvExport, HarmonicsReadBackBitForBit) {
   const plot::DrawnPlot plot = analyseAsDrawn(GetParam().parameters);
   const Module1::CommittedAnalysis &analysis = *plot.analysis;
   const Module1::AnalysisResult &result = analysis.Result;
-  const auto rows = rowsOf(written([&] { return exports::harmonicsCsv(plot, standIns); }),
-                           "k,f_Hz,a_k,b_k,modulo,somme_esatte,teoria_continua");
   const int32_t h = Module1::ToWhole(result.Parameters.HarmonicCount);
-  ASSERT_EQ(rows.size(), h + 1);
-  for (const auto &row : rows) ASSERT_EQ(row.size(), 7);
-
   const double a = result.Parameters.Amplitude;
-  expectCell(rows[0][0], 0, "k", 0);
-  expectCell(rows[0][1], 0, "f_Hz", 0);
-  expectEmpty(rows[0][2], "a_k", 0);
-  expectEmpty(rows[0][3], "b_k", 0);
-  expectCell(rows[0][4], result.DcComponent, "modulo", 0);
-  expectCell(rows[0][5], a * 5001 / result.Parameters.SampleCount, "somme_esatte", 0);
-  expectCell(rows[0][6], a * result.Parameters.DutyCycle, "teoria_continua", 0);
-  for (int32_t k = 1; k <= h; ++k) {
-    expectCell(rows[k][0], k, "k", k);
-    expectCell(rows[k][1], k * analysis.FrequencyHz, "f_Hz", k);
-    expectCell(rows[k][2], result.CosCoefficients(k), "a_k", k);
-    expectCell(rows[k][3], result.SinCoefficients(k), "b_k", k);
-    expectCell(rows[k][4], result.Spectrum(k), "modulo", k);
-    expectCell(rows[k][5], exactStandIn(k), "somme_esatte", k);
-    expectCell(rows[k][6], theoryStandIn(k), "teoria_continua", k);
+  for (const LayoutCase &layout : layoutCases) {
+    const auto rows =
+        rowsOf(written([&] { return exports::harmonicsCsv(plot, standIns, layout.layout); }),
+               layout, harmonicColumns);
+    ASSERT_EQ(rows.size(), h + 1) << layout.name;
+    for (const auto &row : rows) ASSERT_EQ(row.size(), 7) << layout.name;
+    const char d = layout.decimalSeparator;
+    // The d.c. component is the series' constant term: a_0 cos 0 + b_0 sin 0 is the d.c.
+    expectCellBits(rows[0][0], 0, where(layout, "k", 0), d);
+    expectCellBits(rows[0][1], 0, where(layout, "f_Hz", 0), d);
+    expectCellBits(rows[0][2], result.DcComponent, where(layout, "a_k", 0), d);
+    expectCellBits(rows[0][3], 0, where(layout, "b_k", 0), d);
+    expectCellBits(rows[0][4], result.DcComponent, where(layout, "modulo", 0), d);
+    expectCellBits(rows[0][5], a * 5001 / result.Parameters.SampleCount,
+                   where(layout, "somme_esatte", 0), d);
+    expectCellBits(rows[0][6], a * result.Parameters.DutyCycle, where(layout, "teoria_continua", 0),
+                   d);
+    for (int32_t k = 1; k <= h; ++k) {
+      expectCellBits(rows[k][0], k, where(layout, "k", k), d);
+      expectCellBits(rows[k][1], k * analysis.FrequencyHz, where(layout, "f_Hz", k), d);
+      expectCellBits(rows[k][2], result.CosCoefficients(k), where(layout, "a_k", k), d);
+      expectCellBits(rows[k][3], result.SinCoefficients(k), where(layout, "b_k", k), d);
+      expectCellBits(rows[k][4], result.Spectrum(k), where(layout, "modulo", k), d);
+      expectCellBits(rows[k][5], exactStandIn(k), where(layout, "somme_esatte", k), d);
+      expectCellBits(rows[k][6], theoryStandIn(k), where(layout, "teoria_continua", k), d);
+    }
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Presets, CsvExport, testing::ValuesIn(csvCases),
                          [](const auto &row) { return std::string(row.param.name); });
 
+// Frequencies such as 1e+05 beside 1100000 read as two kinds of number: every cell is in fixed
+// notation from 1e-05 up to below 1e+16, in scientific notation only beyond.
+TEST_F(GraphWindowTest, EveryCellIsFixedWithinItsRangeAndScientificBeyond) {
+  const plot::DrawnPlot plot = analyseAsDrawn(NarrowPulses);
+  const QByteArray csv =
+      exports::harmonicsCsv(plot, exports::theoryColumnsOf(plot.analysis->Result.Parameters));
+  const QList<QByteArray> lines = csvLines(csv);
+  ASSERT_GE(lines.size(), 12);
+  EXPECT_EQ(lines[2].split(',').value(1), QByteArray("100000"));
+  EXPECT_EQ(lines[12].split(',').value(1), QByteArray("1100000"));
+  int scientific = 0;
+  for (qsizetype row = 1; row < lines.size(); ++row) {
+    for (const QByteArray &cell : lines[row].split(',')) {
+      const double magnitude = std::fabs(numberInCell(cell).value_or(0));
+      const bool inFixedRange = magnitude == 0 || (magnitude >= 1e-05 && magnitude < 1e16);
+      EXPECT_EQ(cell.contains('e'), !inFixedRange) << cell.toStdString() << " in row " << row;
+      scientific += cell.contains('e');
+    }
+  }
+  // The sine coefficients' residues are far below 1e-05.
+  EXPECT_GT(scientific, 0);
+}
+
+TEST_F(GraphWindowTest, TheParameterLinesTellWhatTheFileWasMadeFrom) {
+  const auto parameterLines = [](const QByteArray &csv) {
+    return csvLines(csv).mid(0, ParameterLineCount + 1);
+  };
+  const QList<QByteArray> squareWave{
+      "# Vmax = 10 V", "# f = 100000 Hz",           "# D.C. = 0.5", "# N = 10000", "# M = 10",
+      "# Np = 10",     "# Spettro " SPETTRO_VERSION};
+  for (const LocaleCase &locale : {cLocale, italianLocale}) {
+    PinnedLocale pinned;
+    pinned.pin(locale);
+    const plot::DrawnPlot plot = analyseAsDrawn(SquareWave);
+    EXPECT_EQ(parameterLines(exports::samplesCsv(*plot.analysis, CsvLayout::WithParameters)),
+              squareWave + QList<QByteArray>{"i,t_s,s_V"})
+        << locale.posixName;
+    EXPECT_EQ(parameterLines(exports::harmonicsCsv(plot, standIns, CsvLayout::WithParameters)),
+              squareWave + QList<QByteArray>{"k,f_Hz,a_k,b_k,modulo,somme_esatte,teoria_continua"})
+        << locale.posixName;
+  }
+  const plot::DrawnPlot odd = analyseAsDrawn(csvCases[3].parameters);
+  EXPECT_EQ(
+      parameterLines(exports::samplesCsv(*odd.analysis, CsvLayout::WithParameters)),
+      (QList<QByteArray>{"# Vmax = -3.3 V", "# f = 1234.5 Hz", "# D.C. = 0.3", "# N = 7",
+                         "# M = 2.5", "# Np = 10", "# Spettro " SPETTRO_VERSION, "i,t_s,s_V"}));
+  // The plain layout starts with the column header, as it always did.
+  EXPECT_TRUE(exports::samplesCsv(*odd.analysis).startsWith("i,t_s,s_V\n"));
+}
+
+TEST(CsvFilters, OfferTheThreeLayoutsPlainFirst) {
+  EXPECT_EQ(exports::csvFileFilters(),
+            QStringLiteral("File CSV (*.csv);;CSV con intestazione (*.csv);;"
+                           "CSV per fogli di calcolo italiani (*.csv)"));
+  for (const LayoutCase &layout : layoutCases) {
+    const QString filter = exports::csvFileFilters()
+                               .split(QStringLiteral(";;"))
+                               .value(static_cast<qsizetype>(&layout - layoutCases));
+    EXPECT_EQ(exports::csvLayoutOf(filter), layout.layout) << layout.name;
+  }
+  EXPECT_EQ(exports::csvLayoutOf(QString()), CsvLayout::Plain);
+  EXPECT_EQ(exports::csvLayoutOf(QStringLiteral("Tutti i file (*)")), CsvLayout::Plain);
+}
+
 TEST_F(GraphWindowTest, ASignalOfNoFrequencyHasNoTimes) {
   const plot::DrawnPlot plot =
       analyseAsDrawn(with(SquareWave, [](PulseParameters &p) { p.frequencyHz = 0; }));
-  const auto rows = rowsOf(exports::samplesCsv(*plot.analysis), "i,t_s,s_V");
-  ASSERT_EQ(rows.size(), 10001);
+  const auto rows = rowsOf(exports::samplesCsv(*plot.analysis), layoutCases[0], sampleColumns);
+  ASSERT_EQ(rows.size(), 10000);
   for (qsizetype i = 0; i < rows.size(); ++i) {
     ASSERT_EQ(rows[i].size(), 3);
-    expectEmpty(rows[i][1], "t_s", i);
-    expectCell(rows[i][2], plot.analysis->Result.Samples(static_cast<int32_t>(i)), "s_V", i);
+    EXPECT_TRUE(rows[i][1].isEmpty())
+        << "t_s in row " << i << " holds " << rows[i][1].toStdString();
+    expectCellBits(rows[i][2], plot.analysis->Result.Samples(static_cast<int32_t>(i)),
+                   "s_V in row " + std::to_string(i));
   }
 }
 
 TEST_F(GraphWindowTest, NoHarmonicsLeaveTheDcRowAlone) {
   const plot::DrawnPlot plot =
       analyseAsDrawn(with(SquareWave, [](PulseParameters &p) { p.harmonicCount = 0.4; }));
-  const auto rows = rowsOf(exports::harmonicsCsv(plot, standIns),
-                           "k,f_Hz,a_k,b_k,modulo,somme_esatte,teoria_continua");
+  const auto rows = rowsOf(exports::harmonicsCsv(plot, standIns), layoutCases[0], harmonicColumns);
   ASSERT_EQ(rows.size(), 1);
-  expectCell(rows[0][4], plot.analysis->Result.DcComponent, "modulo", 0);
+  expectCellBits(rows[0][4], plot.analysis->Result.DcComponent, "modulo in row 0");
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtGlobal>
 
 #include "case_name.h"
 #include "pinned_locale.h"
@@ -41,7 +42,7 @@ const NameCase nameCases[] = {
     {"Tiny",
      ExportFile::PngImage,
      {1, 5e-06, 2000000, 1000000},
-     "spettro_D5e-06_N2000000_M1e+06.png"},
+     "spettro_D5e-06_N2000000_M1000000.png"},
 };
 
 class ExportName : public testing::TestWithParam<NameCase> {};
@@ -56,14 +57,62 @@ TEST_P(ExportName, TellsTheDrawingInEveryLocale) {
   }
 }
 
-TEST_P(ExportName, StartsInTheDocumentsFolder) {
-  const NameCase &row = GetParam();
-  EXPECT_EQ(exports::exportFilePath(row.file, row.parameters),
-            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
-                QStringLiteral("/") + QString::fromLatin1(row.fileName));
-}
-
 INSTANTIATE_TEST_SUITE_P(Files, ExportName, testing::ValuesIn(nameCases),
                          testing_support::CaseName{});
+
+// The save dialogs of a run whose home is a folder of the test's, with no settings that move the
+// documents folder from HOME/Documents.
+class SaveStartFolder : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(m_home.isValid());
+    qputenv("HOME", m_home.path().toUtf8());
+    qunsetenv("XDG_CONFIG_HOME");
+    exports::rememberSaveFolder({});
+  }
+  void TearDown() override {
+    exports::rememberSaveFolder({});
+    qputenv("HOME", m_savedHome);
+    if (m_savedConfigHome.isNull()) {
+      qunsetenv("XDG_CONFIG_HOME");
+    } else {
+      qputenv("XDG_CONFIG_HOME", m_savedConfigHome);
+    }
+  }
+
+  QString home(const char *name = nullptr) const {
+    return name ? m_home.filePath(QString::fromLatin1(name)) : m_home.path();
+  }
+
+  QByteArray m_savedHome = qgetenv("HOME");
+  QByteArray m_savedConfigHome = qgetenv("XDG_CONFIG_HOME");
+  QTemporaryDir m_home;
+};
+
+// Not the working folder, where a missing documents folder used to leave the dialog.
+TEST_F(SaveStartFolder, IsTheHomeFolderWithoutADocumentsFolder) {
+  ASSERT_FALSE(QDir(home("Documents")).exists());
+  EXPECT_EQ(exports::saveStartFolder(), home());
+  EXPECT_EQ(exports::exportFilePath(ExportFile::PngImage, squareWave),
+            home("spettro_D0.5_N10000_M10.png"));
+}
+
+TEST_F(SaveStartFolder, IsTheDocumentsFolderWhereThereIsOne) {
+  ASSERT_TRUE(QDir(home()).mkdir(QStringLiteral("Documents")));
+  EXPECT_EQ(exports::saveStartFolder(), home("Documents"));
+  EXPECT_EQ(exports::exportFilePath(ExportFile::HarmonicsCsv, squareWave),
+            home("Documents/spettro_armoniche_D0.5_N10000_M10.csv"));
+}
+
+TEST_F(SaveStartFolder, IsTheFolderLastSavedInWhileItExists) {
+  ASSERT_TRUE(QDir(home()).mkdir(QStringLiteral("Documents")));
+  ASSERT_TRUE(QDir(home()).mkdir(QStringLiteral("relazione")));
+  exports::rememberSaveFolder(home("relazione"));
+  EXPECT_EQ(exports::saveStartFolder(), home("relazione"));
+  EXPECT_EQ(exports::exportFilePath(ExportFile::SamplesCsv, squareWave),
+            home("relazione/spettro_campioni_D0.5_N10000_M10.csv"));
+  ASSERT_TRUE(QDir(home("relazione")).removeRecursively());
+  EXPECT_EQ(exports::saveStartFolder(), home("Documents"));
+}
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QImage>
+#include <QPointF>
+#include <QPolygonF>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -20,6 +23,7 @@
 struct SvgPolyline {
   QString stroke;
   qsizetype vertices = 0;
+  QPolygonF points;
 };
 
 struct SvgContent {
@@ -40,9 +44,16 @@ inline SvgContent readSvg(const QString &path) {
       const QString stroke = xml.attributes().value(QStringLiteral("stroke")).toString();
       strokes.push_back(stroke.isEmpty() ? strokes.back() : stroke);
       if (xml.name() == QLatin1String("polyline")) {
-        const QString points = xml.attributes().value(QStringLiteral("points")).toString();
-        content.polylines.push_back(
-            {strokes.back(), points.split(QLatin1Char(' '), Qt::SkipEmptyParts).size()});
+        const QStringList points = xml.attributes()
+                                       .value(QStringLiteral("points"))
+                                       .toString()
+                                       .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        SvgPolyline polyline{strokes.back(), points.size(), {}};
+        for (const QString &point : points) {
+          const QStringList xy = point.split(QLatin1Char(','));
+          polyline.points.append(QPointF(xy.value(0).toDouble(), xy.value(1).toDouble()));
+        }
+        content.polylines.push_back(polyline);
       } else if (xml.name() == QLatin1String("text")) {
         content.texts.append(xml.readElementText());
         strokes.pop_back();
@@ -85,4 +96,12 @@ inline PdfPages pdfPages(const QString &path) {
       QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)")).match(info);
   if (size.hasMatch()) pages.landscape = size.captured(1).toDouble() > size.captured(2).toDouble();
   return pages;
+}
+
+// The first page of a PDF file as pixels, at the resolution given in dots per inch.
+inline QImage pdfPageImage(const QString &path, int dotsPerInch) {
+  const QString image = path + QStringLiteral(".page");
+  popplerOutput("pdftoppm", {QStringLiteral("-png"), QStringLiteral("-singlefile"),
+                             QStringLiteral("-r"), QString::number(dotsPerInch), path, image});
+  return QImage(image + QStringLiteral(".png"));
 }

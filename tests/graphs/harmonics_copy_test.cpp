@@ -8,6 +8,7 @@
 #include <QItemSelectionModel>
 #include <QTableView>
 #include <QTest>
+#include <QWidget>
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -61,10 +62,10 @@ class HarmonicsCopy : public testing::Test {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
-  static Form3 &open(const Module1::SharedAnalysis &analysis) {
+  Form3 &open(const Module1::SharedAnalysis &analysis) {
     Form3 &form = windows().window<Form3>();
     form.showAnalysis(analysis);
-    platform::showInFront(form);
+    platform::showInFront(form, m_opener);
     EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
     QApplication::clipboard()->setText(before);
     return form;
@@ -81,6 +82,9 @@ class HarmonicsCopy : public testing::Test {
     QTest::keyClick(&view(), Qt::Key_C, Qt::ControlModifier);
     return QApplication::clipboard()->text();
   }
+
+  // The window that the harmonics window is opened from.
+  QWidget m_opener;
 };
 
 class HarmonicsCopyOfEveryRow : public HarmonicsCopy,

@@ -11,8 +11,10 @@
 
 // The keys of the keyboard cursor, by their Italian names: keys, not actions' shortcuts.
 inline const QStringList cursorKeys = {
-    QStringLiteral("Sinistra"), QStringLiteral("Destra"), QStringLiteral("Su"),
-    QStringLiteral("Giù"),      QStringLiteral("Home"),   QStringLiteral("Fine"),
+    QStringLiteral("Sinistra"),    QStringLiteral("Destra"),  QStringLiteral("Su"),
+    QStringLiteral("Giù"),         QStringLiteral("Home"),    QStringLiteral("Fine"),
+    QStringLiteral("Pag Su"),      QStringLiteral("Pag Giù"), QStringLiteral("Ctrl+Sinistra"),
+    QStringLiteral("Ctrl+Destra"),
 };
 
 inline QString helpPageSource() {

@@ -25,21 +25,20 @@ struct ChoiceCase {
   const char *name;
   const char *path;
   const char *filter;
-  const char *chosenPath;
   ExportFile format;
 };
 
+// The dialog has added the filter's extension to a name typed without one and asked about the
+// name it returns, which is written as it is.
 const ChoiceCase choiceCases[] = {
-    {"PngByFilter", "/d/plot", "Immagine PNG (*.png)", "/d/plot.png", ExportFile::PngImage},
-    {"SvgByFilter", "/d/plot", "Immagine SVG (*.svg)", "/d/plot.svg", ExportFile::SvgImage},
-    {"PdfByFilter", "/d/plot", "Documento PDF (*.pdf)", "/d/plot.pdf", ExportFile::PdfDocument},
-    {"ExtensionWinsOverFilter", "/d/plot.svg", "Immagine PNG (*.png)", "/d/plot.svg",
+    {"PngByExtension", "/d/plot.png", "Immagine PNG (*.png)", ExportFile::PngImage},
+    {"SvgByExtension", "/d/plot.svg", "Immagine SVG (*.svg)", ExportFile::SvgImage},
+    {"PdfByExtension", "/d/plot.pdf", "Documento PDF (*.pdf)", ExportFile::PdfDocument},
+    {"ExtensionWinsOverFilter", "/d/plot.svg", "Immagine PNG (*.png)", ExportFile::SvgImage},
+    {"ExtensionInCapitals", "/d/PLOT.PDF", "Immagine PNG (*.png)", ExportFile::PdfDocument},
+    {"OtherExtensionTakesTheFiltersFormat", "/d/plot.v2", "Immagine SVG (*.svg)",
      ExportFile::SvgImage},
-    {"ExtensionInCapitals", "/d/PLOT.PDF", "Immagine PNG (*.png)", "/d/PLOT.PDF",
-     ExportFile::PdfDocument},
-    {"OtherExtensionGetsTheFilters", "/d/plot.v2", "Immagine SVG (*.svg)", "/d/plot.v2.svg",
-     ExportFile::SvgImage},
-    {"NoFilterMeansPng", "/d/plot", "", "/d/plot.png", ExportFile::PngImage},
+    {"NoFilterMeansPng", "/d/plot", "", ExportFile::PngImage},
 };
 
 class ChooseImageFile : public testing::TestWithParam<ChoiceCase> {};
@@ -48,7 +47,7 @@ TEST_P(ChooseImageFile, TakesTheFormatFromTheExtensionThenTheFilter) {
   const ChoiceCase &row = GetParam();
   const exports::ChosenImageFile chosen =
       exports::chooseImageFile(QString::fromLatin1(row.path), QString::fromLatin1(row.filter));
-  EXPECT_EQ(chosen.path, QString::fromLatin1(row.chosenPath));
+  EXPECT_EQ(chosen.path, QString::fromLatin1(row.path));
   EXPECT_EQ(chosen.format, row.format);
 }
 

@@ -33,11 +33,11 @@ const PlaceCase placeCases[] = {
     {"ThirdHarmonic", CursorGraph::Spectrum, 3, "f= 300.00kHz ; |S(f)| = 2.12E+00V", 30, 15},
     // An even harmonic of the sampled pulse is 2 mV, not 0: 5001 samples of 10000 are high.
     {"LastHarmonic", CursorGraph::Spectrum, -1, "f= 1000.00kHz ; |S(f)| = 2.00E-03V", 100, 0.01},
-    {"FirstPoint", CursorGraph::Signal, 0, "t= 0.00usec ; s(t) = 1.00E+01V", 0, 95},
-    {"InTheGap", CursorGraph::Signal, 7500, "t= 7.50usec ; s(t) = 0.00E+00V", 7.5, 50},
-    {"StartOfTheSecondPeriod", CursorGraph::Signal, 10000, "t= 10.00usec ; s(t) = 1.00E+01V", 10,
+    {"FirstPoint", CursorGraph::Signal, 0, "t= 0.000usec ; s(t) = 1.00E+01V", 0, 95},
+    {"InTheGap", CursorGraph::Signal, 7500, "t= 7.500usec ; s(t) = 0.00E+00V", 7.5, 50},
+    {"StartOfTheSecondPeriod", CursorGraph::Signal, 10000, "t= 10.000usec ; s(t) = 1.00E+01V", 10,
      95},
-    {"LastPoint", CursorGraph::Signal, -1, "t= 100.00usec ; s(t) = 1.00E+01V", 100, 95},
+    {"LastPoint", CursorGraph::Signal, -1, "t= 100.000usec ; s(t) = 1.00E+01V", 100, 95},
 };
 
 class KeyboardCursorPlace : public GraphWindowTest,
@@ -58,6 +58,116 @@ TEST_P(KeyboardCursorPlace, ReadsTheExactValueAtTheLinesOwnPlace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SquareWave, KeyboardCursorPlace, testing::ValuesIn(placeCases),
+                         testing_support::CaseName{});
+
+struct EdgeCase {
+  const char *name;
+  PulseParameters preset;
+  int32_t from;
+  int32_t direction;
+  int32_t to;
+};
+
+void PrintTo(const EdgeCase &row, std::ostream *out) { *out << row.name; }
+
+// Each level's first point is an edge. With D.C. = 0 a period holds one high sample; with 1 every
+// sample and the closing Samples(N) are high.
+const PulseParameters SingleHighSample = with(SquareWave, [](auto &p) { p.dutyCycle = 0; });
+const PulseParameters ConstantTrace = with(SquareWave, [](auto &p) { p.dutyCycle = 1; });
+const EdgeCase edgeCases[] = {
+    {"FromTheStartToTheFirstLowPoint", SquareWave, 0, 1, 5001},
+    {"FromTheLastHighPoint", SquareWave, 5000, 1, 5001},
+    {"ToTheNextPulse", SquareWave, 5001, 1, 10000},
+    {"BackToThePulse", SquareWave, 9999, -1, 5001},
+    {"BackBeforeTheFirstEdgeToTheStart", SquareWave, 5001, -1, 0},
+    {"BackFromTheEnd", SquareWave, 100000, -1, 95001},
+    {"TheEndRisesToTheNextPulse", SquareWave, 95001, 1, 100000},
+    {"TheEndStays", SquareWave, 100000, 1, 100000},
+    {"TheStartStays", SquareWave, 0, -1, 0},
+    {"SingleHighSampleFalls", SingleHighSample, 0, 1, 1},
+    {"SingleHighSampleRises", SingleHighSample, 1, 1, 10000},
+    {"SingleHighSampleBack", SingleHighSample, 50000, -1, 40001},
+    {"AConstantTraceGoesToTheEnd", ConstantTrace, 5, 1, 100000},
+    {"AConstantTraceGoesBackToTheStart", ConstantTrace, 100000, -1, 0},
+};
+
+class KeyboardCursorEdge : public GraphWindowTest, public testing::WithParamInterface<EdgeCase> {};
+
+TEST_P(KeyboardCursorEdge, LandsOnTheFirstPointOfTheNextLevelThatWay) {
+  const EdgeCase &row = GetParam();
+  KeyboardCursor cursor(analyseAsDrawn(row.preset));
+  cursor.step(row.from);
+  cursor.toEdge(row.direction);
+  EXPECT_EQ(cursor.graph(), CursorGraph::Signal);
+  EXPECT_EQ(cursor.index(), row.to);
+}
+
+INSTANTIATE_TEST_SUITE_P(Trace, KeyboardCursorEdge, testing::ValuesIn(edgeCases),
+                         testing_support::CaseName{});
+
+TEST_F(GraphWindowTest, TheKeyboardCursorLeapsByPeriodsAndByTenLines) {
+  KeyboardCursor cursor(analyseAsDrawn(with(SquareWave, [](auto &p) { p.harmonicCount = 25; })));
+  cursor.step(3);
+  cursor.leap(2);
+  EXPECT_EQ(cursor.index(), 20003);
+  cursor.leap(-3);
+  EXPECT_EQ(cursor.index(), 0);
+  cursor.toLast();
+  cursor.leap(1);
+  EXPECT_EQ(cursor.index(), 100000);
+
+  cursor.choose(CursorGraph::Spectrum);
+  cursor.step(3);
+  cursor.leap(1);
+  EXPECT_EQ(cursor.index(), 13);
+  cursor.toEdge(1);
+  EXPECT_EQ(cursor.index(), 23);
+  cursor.toEdge(1);
+  EXPECT_EQ(cursor.index(), 25);
+  cursor.toEdge(-1);
+  EXPECT_EQ(cursor.index(), 15);
+  cursor.leap(-2);
+  EXPECT_EQ(cursor.index(), 0);
+}
+
+struct TimeDigitsCase {
+  const char *name;
+  int32_t sampleCount;
+  double frequencyHz;
+  int32_t point;
+  const char *time;  // of the point, then of the next
+  const char *nextTime;
+};
+
+void PrintTo(const TimeDigitsCase &row, std::ostream *out) { *out << row.name; }
+
+// The points are 10^6 / (N × f) microseconds apart.
+const TimeDigitsCase timeDigitsCases[] = {
+    {"AThousandthOfAMicrosecond", 10000, 100000, 5000, "t= 5.000usec", "t= 5.001usec"},
+    {"ATenthKeepsTheReadOutsTwo", 100, 100000, 50, "t= 5.00usec", "t= 5.10usec"},
+    {"AQuarterOfAHundredth", 4000, 100000, 1, "t= 0.003usec", "t= 0.005usec"},
+    {"AHundredThousandth", 100000, 1000000, 12345, "t= 0.12345usec", "t= 0.12346usec"},
+    {"AHundredMicroseconds", 10000, 1, 3, "t= 300.00usec", "t= 400.00usec"},
+};
+
+class KeyboardCursorTime : public GraphWindowTest,
+                           public testing::WithParamInterface<TimeDigitsCase> {};
+
+TEST_P(KeyboardCursorTime, HasTheDecimalsThatTellAPointFromTheNext) {
+  const TimeDigitsCase &row = GetParam();
+  KeyboardCursor cursor(analyseAsDrawn(with(SquareWave, [&row](auto &p) {
+    p.sampleCount = row.sampleCount;
+    p.frequencyHz = row.frequencyHz;
+  })));
+  cursor.step(row.point);
+  EXPECT_TRUE(cursor.text().startsWith(QString::fromLatin1(row.time) + u' '))
+      << cursor.text().toStdString();
+  cursor.step(1);
+  EXPECT_TRUE(cursor.text().startsWith(QString::fromLatin1(row.nextTime) + u' '))
+      << cursor.text().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, KeyboardCursorTime, testing::ValuesIn(timeDigitsCases),
                          testing_support::CaseName{});
 
 TEST_F(GraphWindowTest, TheKeyboardCursorStaysWithinEachGraphAndRemembersEach) {

@@ -31,6 +31,9 @@ std::string upThenRights(int count) {
 // The square wave with 100 samples a period, whose points are a tenth of a microsecond apart;
 // 51 of them are high.
 const PulseParameters CoarseSquareWave = with(SquareWave, [](auto &p) { p.sampleCount = 100; });
+// The square wave's points are a thousandth of a microsecond apart, and 5001 of each period's
+// 10000 are high. With 30 lines its spectrum has three leaps of ten.
+const PulseParameters ThirtyLines = with(SquareWave, [](auto &p) { p.harmonicCount = 30; });
 
 struct KeysCase {
   std::string name;
@@ -63,7 +66,7 @@ const std::vector<KeysCase> &keysCases() {
       {"HomeReturnsToTheDcBar", SquareWave, "DRRRH", Half::Spectrum,
        utf8("f= 0.00kHz ; |S(f)| = 5.00E+00V")},
       {"UpReadsTheFirstPoint", SquareWave, "U", Half::Signal,
-       utf8("t= 0.00usec ; s(t) = 1.00E+01V")},
+       utf8("t= 0.000usec ; s(t) = 1.00E+01V")},
       // A new window's cursor stands on the trace.
       {"RightAloneStepsTheTrace", CoarseSquareWave, "R", Half::Signal,
        utf8("t= 0.10usec ; s(t) = 1.00E+01V")},
@@ -76,11 +79,44 @@ const std::vector<KeysCase> &keysCases() {
       {"SecondPeriodStartsAtSampleZero", CoarseSquareWave, upThenRights(100), Half::Signal,
        utf8("t= 10.00usec ; s(t) = 1.00E+01V")},
       // Point P × N reads Samples(N), the point before it Samples(N - 1).
-      {"EndReadsSampleN", SquareWave, "UE", Half::Signal, utf8("t= 100.00usec ; s(t) = 1.00E+01V")},
+      {"EndReadsSampleN", SquareWave, "UE", Half::Signal,
+       utf8("t= 100.000usec ; s(t) = 1.00E+01V")},
       {"BeforeTheEnd", CoarseSquareWave, "UEL", Half::Signal,
        utf8("t= 99.90usec ; s(t) = 0.00E+00V")},
       {"HomeReturnsToTheFirstPoint", CoarseSquareWave, "UEH", Half::Signal,
        utf8("t= 0.00usec ; s(t) = 1.00E+01V")},
+      // Page Down and Page Up go to the first point of each new level, with as many decimals
+      // as tell it from its neighbours.
+      {"PageDownToTheFirstLowPoint", SquareWave, "Uv", Half::Signal,
+       utf8("t= 5.001usec ; s(t) = 0.00E+00V")},
+      {"PageDownToTheNextPulse", SquareWave, "Uvv", Half::Signal,
+       utf8("t= 10.000usec ; s(t) = 1.00E+01V")},
+      {"PageUpToThePreviousEdge", SquareWave, "Uvvv^", Half::Signal,
+       utf8("t= 10.000usec ; s(t) = 1.00E+01V")},
+      {"PageUpBeforeTheFirstEdgeGoesToTheStart", SquareWave, "Uv^", Half::Signal,
+       utf8("t= 0.000usec ; s(t) = 1.00E+01V")},
+      {"PageUpFromTheEnd", SquareWave, "UE^", Half::Signal,
+       utf8("t= 95.001usec ; s(t) = 0.00E+00V")},
+      {"TheLastPointIsAnEdge", SquareWave, "UE^v", Half::Signal,
+       utf8("t= 100.000usec ; s(t) = 1.00E+01V")},
+      {"ACoarseStepKeepsTwoDecimals", CoarseSquareWave, "Uv", Half::Signal,
+       utf8("t= 5.10usec ; s(t) = 0.00E+00V")},
+      // Ctrl+Right and Ctrl+Left leap by a period.
+      {"CtrlRightAPeriod", SquareWave, "UR>", Half::Signal,
+       utf8("t= 10.001usec ; s(t) = 1.00E+01V")},
+      {"CtrlLeftAPeriodBack", SquareWave, "U>>L<", Half::Signal,
+       utf8("t= 9.999usec ; s(t) = 0.00E+00V")},
+      {"CtrlRightStopsAtTheEnd", SquareWave, "UEL>", Half::Signal,
+       utf8("t= 100.000usec ; s(t) = 1.00E+01V")},
+      // Both leap ten lines in the spectrum.
+      {"PageDownLeapsTenLines", ThirtyLines, "DRv", Half::Spectrum,
+       utf8("f= 1100.00kHz ; |S(f)| = 5.79E-01V")},
+      {"PageUpLeapsBack", ThirtyLines, "DE^", Half::Spectrum,
+       utf8("f= 2000.00kHz ; |S(f)| = 2.00E-03V")},
+      {"CtrlRightLeapsTenLines", ThirtyLines, "DR>>", Half::Spectrum,
+       utf8("f= 2100.00kHz ; |S(f)| = 3.03E-01V")},
+      {"CtrlLeftStopsAtTheDcBar", ThirtyLines, "DRRR<", Half::Spectrum,
+       utf8("f= 0.00kHz ; |S(f)| = 5.00E+00V")},
       // Each graph keeps its place while the other is stepped.
       {"TheSpectrumKeepsItsLine", CoarseSquareWave, "DRRURRRD", Half::Spectrum,
        utf8("f= 200.00kHz ; |S(f)| = 2.00E-01V")},
@@ -139,8 +175,8 @@ TEST_F(PlotKeyboardTest, AssistiveToolsReadEveryStep) {
   ASSERT_TRUE(describedToAssistiveTools().isEmpty());
   for (const auto &[key, text] : {std::pair{'D', "f= 0.00kHz ; |S(f)| = 5.00E+00V"},
                                   std::pair{'R', "f= 100.00kHz ; |S(f)| = 6.37E+00V"},
-                                  std::pair{'U', "t= 0.00usec ; s(t) = 1.00E+01V"},
-                                  std::pair{'E', "t= 100.00usec ; s(t) = 1.00E+01V"},
+                                  std::pair{'U', "t= 0.000usec ; s(t) = 1.00E+01V"},
+                                  std::pair{'E', "t= 100.000usec ; s(t) = 1.00E+01V"},
                                   std::pair{'D', "f= 100.00kHz ; |S(f)| = 6.37E+00V"}}) {
     press(std::string(1, key));
     EXPECT_EQ(describedToAssistiveTools(), utf8(text)) << key;
@@ -161,6 +197,21 @@ TEST_F(PlotKeyboardTest, KeysWithAModifierAndKeysBeforeADrawingAreNotTheCursors)
   QTest::keyClick(&picture(), Qt::Key_Up, Qt::ControlModifier);
   EXPECT_EQ(picture().toolTip(), utf8("f= 0.00kHz ; |S(f)| = 5.00E+00V"));
   EXPECT_EQ(selected(), Half::Spectrum);
+}
+
+TEST_F(PlotKeyboardTest, TheKeysReadTheGraphThatTheOptionsSelect) {
+  draw(SquareWave);
+  // The pointer over the spectrum selects S(f).
+  QTest::mouseMove(&picture(), pixelOfUserPoint(picture(), 30, 20));
+  press("R");
+  EXPECT_EQ(picture().toolTip(), utf8("f= 100.00kHz ; |S(f)| = 6.37E+00V"));
+  EXPECT_EQ(selected(), Half::Spectrum);
+
+  form().Option1().click();
+  picture().setFocus();
+  press("R");
+  EXPECT_EQ(picture().toolTip(), utf8("t= 0.001usec ; s(t) = 1.00E+01V"));
+  EXPECT_EQ(selected(), Half::Signal);
 }
 
 TEST_F(PlotKeyboardTest, ThePointerReadsOutAsBeforeTheKeys) {

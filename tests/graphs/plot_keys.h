@@ -14,21 +14,39 @@
 #include "platform/optionbutton.h"
 #include "platform/picturebox.h"
 
-// The keys as letters: U(p), D(own), L(eft), R(ight), H(ome), E(nd).
-inline Qt::Key keyOf(char letter) {
+// A key as the user presses it.
+struct KeyPress {
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+};
+
+// The keys as letters: U(p), D(own), L(eft), R(ight), H(ome), E(nd); Page Up and Page Down as
+// "^" and "v", Ctrl+Left and Ctrl+Right as "<" and ">".
+inline KeyPress keyOf(char letter) {
   switch (letter) {
     case 'U':
-      return Qt::Key_Up;
+      return {Qt::Key_Up};
     case 'D':
-      return Qt::Key_Down;
+      return {Qt::Key_Down};
     case 'L':
-      return Qt::Key_Left;
+      return {Qt::Key_Left};
     case 'R':
-      return Qt::Key_Right;
+      return {Qt::Key_Right};
     case 'H':
-      return Qt::Key_Home;
+      return {Qt::Key_Home};
+    case 'E':
+      return {Qt::Key_End};
+    case '^':
+      return {Qt::Key_PageUp};
+    case 'v':
+      return {Qt::Key_PageDown};
+    case '<':
+      return {Qt::Key_Left, Qt::ControlModifier};
+    case '>':
+      return {Qt::Key_Right, Qt::ControlModifier};
     default:
-      return Qt::Key_End;
+      ADD_FAILURE() << "no key is written " << letter;
+      return {Qt::Key_unknown};
   }
 }
 
@@ -48,7 +66,10 @@ class PlotKeyboardTest : public GraphWindowTest {
   static Form2 &form() { return Form2::reference(); }
   static platform::PictureBox &picture() { return form().Picture1(); }
   static void press(const std::string &keys) {
-    for (const char letter : keys) QTest::keyClick(&picture(), keyOf(letter));
+    for (const char letter : keys) {
+      const KeyPress press = keyOf(letter);
+      QTest::keyClick(&picture(), press.key, press.modifiers);
+    }
   }
   static QImage grab() { return picture().grab().toImage(); }
   static Half selected() {

@@ -5,9 +5,14 @@
 #include <QAction>
 #include <QImage>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <numbers>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/analysis_state.h"
 #include "engine/committed_analysis.h"
@@ -21,19 +26,16 @@ namespace {
 const QColor orange(255, 128, 0);
 const QColor purple(128, 0, 128);
 
+// Nulls every two harmonics, three harmonics to a device pixel at the design size.
+constexpr PulseParameters ManyNulls{.sampleCount = 200000, .harmonicCount = 3000};
+// Twice as many harmonics as the samples tell apart: the rebuilt sum adds folded terms.
+constexpr PulseParameters TwentySamples{.sampleCount = 20, .harmonicCount = 20};
+
 // The graphs command's steps, then what its commit tells the window: the analysis drawn and
-// the peaks that scaled it.
+// the peaks that scaled it, at the window's scale of the lower half.
 plot::DrawnPlot drawWithOverlaysSource(const PulseParameters &p) {
   runGraphsCommand(p);
-  const auto &state = Module1::AnalysisState;
-  plot::DrawnPlot plot{
-      std::make_shared<const Module1::CommittedAnalysis>(
-          Module1::CommittedAnalysis{.Result = Module1::Analyse(Module1::ParametersOf(state)),
-                                     .FrequencyHz = state.FrequencyHz,
-                                     .PeriodCount = state.PeriodCount}),
-      state.SignalPeak, state.SpectrumPeak};
-  Form2::reference().setDrawnPlot(plot);
-  return plot;
+  return *Form2::reference().drawnPlot();
 }
 
 QAction &action(const QString &text) {
@@ -128,7 +130,7 @@ TEST_F(OverlayTest, ZeroSpectrumPeakDrawsNoEnvelope) {
   EXPECT_TRUE(sameImages(picture(), before));
 }
 
-TEST_F(OverlayTest, RebuiltSquareWaveOvershootsAboveTheTraceAndBelowTheAxis) {
+TEST_F(OverlayTest, RebuiltSquareWaveOvershootsAboveTheTraceAndStopsAtTheAxis) {
   drawWithOverlaysSource(SquareWave);
   const QImage before = picture();
   reconstruction().setChecked(true);
@@ -136,20 +138,55 @@ TEST_F(OverlayTest, RebuiltSquareWaveOvershootsAboveTheTraceAndBelowTheAxis) {
   // The trace's top is at 95; Gibbs's 9% of 10 V stands 4 higher.
   EXPECT_EQ(pixelsBetween(before, 100, 96.5, purple), 0);
   EXPECT_GT(pixelsBetween(image, 99.5, 97, purple), 0);
-  // Below the time axis at 50, into the lower half.
-  EXPECT_GT(pixelsBetween(image, 48.5, 45, purple), 0);
+  // The undershoot below 0 V would dip under the time axis at 50, into the spectrum.
+  EXPECT_EQ(pixelsBetween(image, 49.5, 0, purple), 0);
+}
+
+struct TraceSideCase {
+  const char *name;
+  PulseParameters pulses;
+  // The user heights of the trace's side of the time axis, and of the other side.
+  double sideTop, sideBottom, otherTop, otherBottom;
+};
+
+TEST_F(OverlayTest, TheReconstructionKeepsToTheTracesSideOfTheTimeAxis) {
+  const TraceSideCase cases[] = {
+      // Folded terms swing the sum across the whole plot.
+      {"TwentySamples", TwentySamples, 100, 50.5, 49.5, 0},
+      {"NarrowPulses", NarrowPulses, 100, 50.5, 49.5, 0},
+      // Drawn downward from the axis, as the trace is.
+      {"NegativeAmplitude", with(TwentySamples, [](auto &p) { p.amplitude = -10; }), 49.5, 0, 100,
+       50.5},
+  };
+  reconstruction().setChecked(true);
+  for (const TraceSideCase &c : cases) {
+    SCOPED_TRACE(c.name);
+    drawWithOverlaysSource(c.pulses);
+    const QImage image = picture();
+    EXPECT_GT(pixelsBetween(image, c.sideTop, c.sideBottom, purple), 0);
+    EXPECT_EQ(pixelsBetween(image, c.otherTop, c.otherBottom, purple), 0);
+  }
 }
 
 TEST_F(OverlayTest, SwitchingOffGivesBackTheDrawingsExactPixels) {
-  drawWithOverlaysSource(NarrowPulses);
-  const QImage drawing = picture();
-  envelope().setChecked(true);
-  reconstruction().setChecked(true);
-  ASSERT_FALSE(sameImages(picture(), drawing));
-  envelope().setChecked(false);
-  ASSERT_FALSE(sameImages(picture(), drawing));
-  reconstruction().setChecked(false);
-  EXPECT_TRUE(sameImages(picture(), drawing));
+  const std::pair<PulseParameters, plot::SpectrumScale> cases[] = {
+      {NarrowPulses, plot::SpectrumScale::Linear},
+      {NarrowPulses, plot::SpectrumScale::Decibels},
+      {TwentySamples, plot::SpectrumScale::Linear},
+  };
+  for (const auto &[pulses, scale] : cases) {
+    SCOPED_TRACE(testing::Message() << "M = " << pulses.harmonicCount);
+    Form2::reference().setSpectrumScale(scale);
+    drawWithOverlaysSource(pulses);
+    const QImage drawing = picture();
+    envelope().setChecked(true);
+    reconstruction().setChecked(true);
+    ASSERT_FALSE(sameImages(picture(), drawing));
+    envelope().setChecked(false);
+    ASSERT_FALSE(sameImages(picture(), drawing));
+    reconstruction().setChecked(false);
+    EXPECT_TRUE(sameImages(picture(), drawing));
+  }
 }
 
 TEST_F(OverlayTest, AfterAComputeCommandTheOverlaysStillDescribeTheDrawing) {
@@ -199,28 +236,166 @@ TEST_F(OverlayTest, LinesTakeAVertexForEveryDevicePixelAndSixteenForTheLastHarmo
   }
 }
 
-TEST_F(OverlayTest, NullsDenserThanThePixelsAreMarkedAPixelApartAndOnlyAtNulls) {
-  // Nearly a null at every harmonic: close to ten thousand across.
-  const plot::DrawnPlot plot = drawWithOverlaysSource(with(SquareWave, [](auto &p) {
-    p.dutyCycle = 0.999;
-    p.harmonicCount = 10000;
-  }));
-  const int width = 1000;
-  const auto lines = plot::envelopeLines(plot, width);
-  ASSERT_EQ(lines.size(), 2u);
-  const QPolygonF &marks = lines[1].points;
-  ASSERT_FALSE(lines[1].joined);
-  ASSERT_GE(marks.size(), 2 * width / 2);
-  EXPECT_LE(marks.size(), 2 * (width + 1));
-  for (qsizetype i = 0; i < marks.size(); i += 2) {
-    const double harmonic = marks[i].x() * 10000 / 100;
-    const double n = harmonic * 0.999;
-    EXPECT_NEAR(n, std::round(n), 1e-9) << marks[i].x();
-    if (i > 0) {
-      EXPECT_GE(marks[i].x() - marks[i - 2].x(), 100.0 / width * (1 - 1e-12));
+// The envelope alone, as the plot shows it, without its null marks at the axis.
+QImage envelopeWithoutMarks(const plot::DrawnPlot &plot) {
+  platform::PictureBox &box = Form2::reference().Picture1();
+  std::vector<platform::OverlayLine> lines = plot::envelopeLines(plot, box.deviceAreaWidth());
+  lines.resize(1);
+  box.setOverlays(std::move(lines));
+  return picture();
+}
+
+constexpr plot::SpectrumScale bothScales[] = {plot::SpectrumScale::Linear,
+                                              plot::SpectrumScale::Decibels};
+
+// The columns' own extremes are checked below, for nulls denser than the pixels too.
+TEST_F(OverlayTest, TheEnvelopeReachesTheAxisAtEveryNull) {
+  for (const PulseParameters &p : {SquareWave, NarrowPulses}) {
+    drawWithOverlaysSource(p);
+    for (const plot::SpectrumScale scale : bothScales) {
+      SCOPED_TRACE(testing::Message() << "dB " << (scale == plot::SpectrumScale::Decibels)
+                                      << ", M = " << p.harmonicCount);
+      Form2::reference().setSpectrumScale(scale);
+      const QImage image = envelopeWithoutMarks(*Form2::reference().drawnPlot());
+      int missed = 0;
+      for (int n = 1; n / p.dutyCycle <= p.harmonicCount; ++n) {
+        missed += !litAround(image, 100 * (n / p.dutyCycle) / p.harmonicCount, 0, orange);
+      }
+      EXPECT_EQ(missed, 0);
     }
   }
 }
+
+// The extremes of the continuous envelope's heights over harmonic positions from h0 to h1, from
+// a thousand points and every null between.
+std::pair<double, double> denseHeights(const plot::DrawnPlot &plot, double h0, double h1) {
+  const Module1::AnalysisParameters &p = plot.analysis->Result.Parameters;
+  const plot::PlotGeometry geometry = plot.geometry();
+  const auto height = [&](double h) {
+    const double u = std::numbers::pi * h * p.DutyCycle;
+    const double value = u == 0 ? 1 : std::sin(u) / u;
+    return geometry.spectrumY(2 * std::fabs(p.Amplitude) * p.DutyCycle * std::fabs(value));
+  };
+  constexpr int kPoints = 1000;
+  double low = height(h0);
+  double high = low;
+  for (int i = 1; i <= kPoints; ++i) {
+    const double value = height(h0 + (h1 - h0) * i / kPoints);
+    low = std::min(low, value);
+    high = std::max(high, value);
+  }
+  if (std::max(1.0, std::ceil(h0 * p.DutyCycle)) <= h1 * p.DutyCycle) low = geometry.spectrumY(0);
+  return {low, high};
+}
+
+TEST_F(OverlayTest, EachDevicePixelColumnSpansTheEnvelopesValuesOverIt) {
+  const int width = Form2::reference().Picture1().deviceAreaWidth();
+  for (const PulseParameters &p : {ManyNulls, NarrowPulses}) {
+    drawWithOverlaysSource(p);
+    for (const plot::SpectrumScale scale : bothScales) {
+      SCOPED_TRACE(testing::Message() << "dB " << (scale == plot::SpectrumScale::Decibels)
+                                      << ", M = " << p.harmonicCount);
+      Form2::reference().setSpectrumScale(scale);
+      const plot::DrawnPlot plot = *Form2::reference().drawnPlot();
+      const QPolygonF envelope = plot::envelopeLines(plot, width).at(0).points;
+      ASSERT_EQ(envelope.first(),
+                QPointF(0, plot.geometry().spectrumY(2 * p.amplitude * p.dutyCycle)));
+      ASSERT_EQ(envelope.last().x(), 100);
+      // The columns' vertices, lowest and highest.
+      constexpr double kInfinity = std::numeric_limits<double>::infinity();
+      std::vector<std::pair<double, double>> drawn(static_cast<std::size_t>(width),
+                                                   {kInfinity, -kInfinity});
+      for (const QPointF &vertex : envelope) {
+        const int column = std::min(static_cast<int>(vertex.x() * width / 100), width - 1);
+        auto &[low, high] = drawn[static_cast<std::size_t>(column)];
+        low = std::min(low, vertex.y());
+        high = std::max(high, vertex.y());
+      }
+      int mismatches = 0;
+      for (int column = 0; column < width; ++column) {
+        const double h0 = (100.0 * column / width) * p.harmonicCount / 100;
+        const double h1 = (100.0 * (column + 1) / width) * p.harmonicCount / 100;
+        const auto [low, high] = denseHeights(plot, h0, h1);
+        const auto [drawnLow, drawnHigh] = drawn[static_cast<std::size_t>(column)];
+        const bool same = std::fabs(drawnLow - low) <= 1e-4 && std::fabs(drawnHigh - high) <= 1e-4;
+        if (!same && mismatches++ == 0) {
+          ADD_FAILURE() << "column " << column << ": drawn " << drawnLow << " to " << drawnHigh
+                        << ", envelope " << low << " to " << high;
+        }
+      }
+      EXPECT_EQ(mismatches, 0);
+    }
+  }
+}
+
+TEST_F(OverlayTest, ManyNullsLeaveNoBandOfMarksAlongTheAxis) {
+  drawWithOverlaysSource(ManyNulls);
+  envelope().setChecked(true);
+  const QImage image = picture();
+  // Past harmonic 1500 the envelope stays below 0.03 of the marks' 3.
+  for (int x = 50; x < 100; ++x) EXPECT_FALSE(litAround(image, x, 2, orange)) << x;
+}
+
+struct MarksCase {
+  const char *name;
+  double dutyCycle;
+  double harmonicCount;
+  int deviceWidth;
+  int marks;
+};
+
+void PrintTo(const MarksCase &row, std::ostream *out) { *out << row.name; }
+
+// Only the duty cycle, the harmonics across and a peak: all that the envelope is made from.
+plot::DrawnPlot envelopeSource(double dutyCycle, double harmonicCount) {
+  auto analysis = std::make_shared<Module1::CommittedAnalysis>();
+  analysis->Result.Parameters = {.Amplitude = 10,
+                                 .DutyCycle = dutyCycle,
+                                 .SampleCount = 10000,
+                                 .HarmonicCount = harmonicCount};
+  analysis->FrequencyHz = 100000;
+  analysis->PeriodCount = 10;
+  return {analysis, 10, 6.37};
+}
+
+class NullMarks : public testing::TestWithParam<MarksCase> {};
+
+// Evenly spaced nulls: one in so many marked would read as nulls that far apart.
+TEST_P(NullMarks, StandAtNullsFourDevicePixelsApartOrNotAtAll) {
+  const MarksCase &c = GetParam();
+  const auto lines =
+      plot::envelopeLines(envelopeSource(c.dutyCycle, c.harmonicCount), c.deviceWidth);
+  ASSERT_EQ(lines.size(), 2u);
+  ASSERT_FALSE(lines[1].joined);
+  const QPolygonF &marks = lines[1].points;
+  EXPECT_EQ(marks.size(), 2 * c.marks);
+  for (qsizetype i = 0; i < marks.size(); i += 2) {
+    const double n = marks[i].x() * c.harmonicCount / 100 * c.dutyCycle;
+    EXPECT_NEAR(n, std::round(n), 1e-9) << marks[i].x();
+    EXPECT_EQ(marks[i].y(), 0);
+    if (i > 0) {
+      const double pixels = (marks[i].x() - marks[i - 2].x()) * c.deviceWidth / 100;
+      EXPECT_GE(pixels, 4 * (1 - 1e-12)) << marks[i].x();
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NullMarks,
+                         testing::Values(
+                             // The nulls at harmonics 2, 4, ... 10, 200 pixels apart.
+                             MarksCase{"SquareWave", 0.5, 10, 1000, 5},
+                             MarksCase{"NarrowPulses", 0.01, 1000, 2000, 10},
+                             // Exactly 4 pixels apart, at scale 1 and 2, and just under.
+                             MarksCase{"FourPixelsApart", 0.5, 500, 1000, 250},
+                             MarksCase{"FourPixelsApartAtScale2", 0.5, 1000, 2000, 500},
+                             MarksCase{"JustUnderFourPixels", 0.5, 501, 1000, 0},
+                             // Three harmonics to a pixel; nearly a null at every harmonic.
+                             MarksCase{"ManyNulls", 0.5, 3000, 1000, 0},
+                             MarksCase{"NullAtEveryHarmonic", 0.999, 10000, 1000, 0},
+                             // No pulse, or one that fills the period: no null.
+                             MarksCase{"NoPulse", 0, 10, 1000, 0},
+                             MarksCase{"NoHarmonics", 0.5, 0, 1000, 0}),
+                         [](const auto &row) { return std::string(row.param.name); });
 
 struct PointsCase {
   const char *name;

@@ -116,6 +116,21 @@ TEST(ReadOutText, WritesEachPieceByItsPatternAndDropsTheUnitOfAValueNotFinite) {
             QStringLiteral("f= 1234.57kHz ; |S(f)| = indefinito"));
 }
 
+TEST(ReadOutText, TheTimeHasTheDecimalsThatTellItFromATimeAStepAway) {
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    double step;
+    int decimals;
+  };
+  for (const Case &row : {Case{1, 2}, Case{0.01, 2}, Case{0.0099, 3}, Case{0.001, 3},
+                          Case{0.0025, 3}, Case{-0.001, 3}, Case{1e-5, 5}, Case{1e-9, 9},
+                          Case{0, 17}, Case{inf, 2}, Case{std::nan(""), 2}}) {
+    EXPECT_EQ(readout::timeDecimals(row.step), row.decimals) << row.step;
+  }
+  EXPECT_EQ(readout::signalText(5.001, 0, 3), QStringLiteral("t= 5.001usec ; s(t) = 0.00E+00V"));
+  EXPECT_EQ(readout::signalText(inf, 0, 3), QStringLiteral("t= infinito ; s(t) = 0.00E+00V"));
+}
+
 // Through the window system, as the user's pointer comes.
 TEST_F(GraphWindowTest, ARealPointerMoveLandsWithinAPixelOfItsUserPoint) {
   runGraphsCommand(SquareWave);

@@ -127,7 +127,7 @@ TEST_F(SquareWavePlot, RecordsEveryLineTheGraphWindowDraws) {
   runGraphsCommand(SquareWave);
   EXPECT_EQ(m_recorder.segmentCount(), drawn);
   // Each harmonic draws its line and the three lines of the d.c. bar again.
-  EXPECT_EQ(drawn, Module1::plot_steps::FrameLineCount + 10 * 10000 + 4 * 10);
+  EXPECT_EQ(drawn, Module1::plot_steps::FrameLineCount + int64_t{10} * 10000 + int64_t{4} * 10);
 
   // The trace is one run of a period or more, and each spectrum line one of its own.
   int64_t redPolylines = 0;
@@ -187,6 +187,21 @@ TEST_F(SquareWavePlot, ThePrinterGetsTheSamePage) {
   EXPECT_TRUE(pages.landscape);
 }
 
+TEST_F(SquareWavePlot, ThePrintedPageCarriesTheAxesWhenShown) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(path("printed.pdf"));
+  plot::VectorPlot graduated = vectorPlot();
+  graduated.axes = m_plot.geometry();
+  ASSERT_TRUE(exports::paintOnLandscapePage(printer, graduated));
+  const QString text = pdfText(path("printed.pdf"));
+  EXPECT_TRUE(text.contains(squareWaveCaption));
+  for (const char16_t *title : {u"t [\u00B5s]", u"s(t) [V]", u"f [MHz]", u"|S(f)| [V]"}) {
+    EXPECT_TRUE(text.contains(QString::fromUtf16(title)))
+        << QString::fromUtf16(title).toStdString();
+  }
+}
+
 TEST_F(SquareWavePlot, CancellingThePrintDialogPrintsNothing) {
   ShownMessageBox shown;
   bool dialogOpened = false;
@@ -195,7 +210,7 @@ TEST_F(SquareWavePlot, CancellingThePrintDialogPrintsNothing) {
   });
   // Closes the dialog as the user's Escape does.
   readAndCloseNextMessageBox(shown);
-  exports::printPlot(vectorPlot());
+  exports::printPlot(vectorPlot(), path("plot.pdf"));
   EXPECT_TRUE(dialogOpened);
   EXPECT_FALSE(shown.opened);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);

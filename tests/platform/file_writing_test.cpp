@@ -3,7 +3,6 @@
 #include "platform/file_writing.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <QDir>
 #include <QFile>
@@ -11,7 +10,6 @@
 #include <QIODevice>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <csignal>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -19,9 +17,9 @@
 #include <vector>
 
 #include "case_name.h"
+#include "file_size_limit.h"
 #include "next_message_box.h"
 #include "qstring_printer.h"
-#include "resource_limit.h"
 #include "tiny_file_system.h"
 
 namespace {
@@ -39,24 +37,6 @@ void makeFile(const QString &path, const QByteArray &content) {
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   ASSERT_EQ(file.write(content), content.size());
 }
-
-// Files cannot grow past a few bytes while it lives: a write that fails for root too, as a
-// full disk does. The signal that the kernel sends for it is ignored, so that the write returns
-// its error instead.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes)
-      : m_limit(RLIMIT_FSIZE, bytes), m_savedHandler(std::signal(SIGXFSZ, SIG_IGN)) {}
-  ~FileSizeLimit() { std::signal(SIGXFSZ, m_savedHandler); }
-  FileSizeLimit(const FileSizeLimit &) = delete;
-  FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-
-  bool isSet() const { return m_limit.isSet(); }
-
- private:
-  ResourceLimit m_limit;
-  void (*m_savedHandler)(int);
-};
 
 QStringList entriesOf(const QString &folder) {
   return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);

@@ -16,8 +16,6 @@
 
 namespace {
 
-using platform::LineRaster;
-
 const QColor red(255, 0, 0);
 const QColor green(0, 255, 0);
 const QColor blue(0, 0, 255);
@@ -34,7 +32,7 @@ struct RasterCase {
   qreal ratio;
   QColor under;  // what the image holds before the paint
   std::vector<QLineF> lines;
-  std::vector<LineRaster::Run> runs;
+  std::vector<platform::LineRun> runs;
   std::vector<Probe> probes;
 };
 
@@ -76,7 +74,7 @@ TEST_P(LineRasterPaint, LightsEachPixelWithTheLastLineOverIt) {
   image.setDevicePixelRatio(row.ratio);
   image.fill(row.under);
 
-  LineRaster().paint(image, row.lines, row.runs);
+  platform::paintLineRuns(image, row.lines, row.runs);
 
   for (const Probe &probe : row.probes) {
     EXPECT_EQ(image.pixelColor(probe.pixel).name(QColor::HexArgb).toStdString(),

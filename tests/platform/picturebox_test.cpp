@@ -8,6 +8,7 @@
 #include <QCursor>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QTest>
 #include <QToolTip>
@@ -29,6 +30,7 @@ namespace {
 const QColor background(255, 255, 192);
 const QColor red(255, 0, 0);
 const QColor blue(0, 0, 255);
+const QColor green(0, 255, 0);
 
 // A box of 205 x 105 pixels with a border of 2, so a drawable area of 201 x 101 pixels, under
 // the plots' scale: the user point (x, y) lies at the area's pixel (2 x, 100 - y), which is the
@@ -47,6 +49,7 @@ class PictureBoxTest : public testing::Test {
   std::vector<QString> coloursAt(const std::vector<QPointF> &points) {
     const QImage image = grabbed(m_box);
     std::vector<QString> colours;
+    colours.reserve(points.size());
     for (const QPointF &point : points) colours.push_back(colourAt(image, point));
     return colours;
   }
@@ -166,7 +169,7 @@ TEST_F(PictureBoxTest, OnlyTheBoxAskedReportsItsLines) {
   QObject::connect(&asked, &platform::PictureBox::lineDrawn, [&] { ++reportedByAsked; });
   QObject::connect(&m_box, &platform::PictureBox::lineDrawn, [&] { ++reportedByOther; });
   const auto drawnAside = [](platform::PictureBox &box) {
-    platform::LineCanvas canvas = box.blankCanvas(platform::LineRaster::shared());
+    platform::LineCanvas canvas = box.blankCanvas();
     canvas.setScale(0, 100, 100, 0);
     canvas.drawLine(0, 50, 100, 50, red);
     return canvas;
@@ -219,6 +222,30 @@ TEST_F(PictureBoxTest, APictureShowsUnderTheDrawing) {
   EXPECT_EQ(
       coloursAt({widgetPixel(5, 95), widgetPixel(5, 90), widgetPixel(50, 50), widgetPixel(50, 95)}),
       (std::vector<QString>{blue.name(), red.name(), background.name(), background.name()}));
+}
+
+// The underlay paints on the user scale of the drawing, over the picture and under the lines,
+// for this drawing and the next, until none is set.
+TEST_F(PictureBoxTest, AnUnderlayShowsBetweenThePictureAndTheDrawing) {
+  QPixmap picture(40, 40);
+  picture.fill(blue);
+  m_box.setPicture(picture);
+  m_box.setUnderlay([](QPainter &painter, const platform::ScaleMapping &scale, const QRectF &area) {
+    EXPECT_EQ(area, QRectF(0, 0, 201, 101));
+    painter.fillRect(QRectF(scale.map(QPointF(0, 100)), scale.map(QPointF(50, 50))), green);
+  });
+  m_box.drawLine(0, 75, 100, 75, red);
+  const std::vector<QPointF> probes = {widgetPixel(5, 75), widgetPixel(5, 90), widgetPixel(40, 90),
+                                       widgetPixel(75, 90)};
+  EXPECT_EQ(coloursAt(probes),
+            (std::vector<QString>{red.name(), green.name(), green.name(), background.name()}));
+  m_box.setPicture(QPixmap());
+  m_box.drawLine(0, 90, 100, 90, red);
+  EXPECT_EQ(coloursAt(probes),
+            (std::vector<QString>{green.name(), red.name(), red.name(), red.name()}));
+  m_box.setUnderlay({});
+  EXPECT_EQ(coloursAt({widgetPixel(5, 75), widgetPixel(40, 60)}),
+            (std::vector<QString>{background.name(), background.name()}));
 }
 
 TEST_F(PictureBoxTest, MouseMovesReportUnroundedUserCoordinates) {

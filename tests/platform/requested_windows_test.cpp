@@ -26,6 +26,7 @@ class RequestedWindowsTest : public testing::Test {
   }
 
   platform::RequestedWindows m_windows;
+  QWidget m_opener;
 };
 
 TEST_F(RequestedWindowsTest, MakesAWindowOnFirstUseAndGivesTheSameOneWhileItIsOpen) {
@@ -35,7 +36,7 @@ TEST_F(RequestedWindowsTest, MakesAWindowOnFirstUseAndGivesTheSameOneWhileItIsOp
   EXPECT_EQ(label.parentWidget(), nullptr);
   EXPECT_FALSE(label.isVisible());
   EXPECT_EQ(m_windows.find<QLabel>(), &label);
-  platform::showInFront(label);
+  platform::showInFront(label, m_opener);
   EXPECT_TRUE(label.isVisible());
   EXPECT_EQ(&m_windows.window<QLabel>(), &label);
   // One of each kind.
@@ -46,7 +47,7 @@ TEST_F(RequestedWindowsTest, MakesAWindowOnFirstUseAndGivesTheSameOneWhileItIsOp
 TEST_F(RequestedWindowsTest, ForgetsAWindowThatTheUserClosesAndMakesANewOneAfter) {
   QPointer<QLabel> label = &m_windows.window<QLabel>();
   QTextEdit &text = m_windows.window<QTextEdit>();
-  platform::showInFront(*label);
+  platform::showInFront(*label, m_opener);
   label->close();
   deleteClosedWindows();
 
