@@ -61,10 +61,10 @@ void ComputeJobOfSamples(benchmark::State &state) {
       .periodCount = 10};
   for (auto _ : state) {
     commands::CommandJob job(input);
-    commands::JobProgress progress(job.time(), job.lineCount());
+    commands::WorkProgress progress(job.estimate());
     benchmark::DoNotOptimize(job.run(progress));
   }
-  state.counters["estimated_half_seconds"] = commands::CommandJob(input).time().total();
+  state.counters["estimated_half_seconds"] = commands::CommandJob(input).estimate().total();
 }
 
 }  // namespace

@@ -10,16 +10,23 @@
 
 namespace commands {
 
-CommandJob::CommandJob(JobInput input) : m_input(input) {}
-
-CommandJob::CommandJob(JobInput input, platform::LineCanvas canvas)
-    : m_input(input), m_canvas(std::move(canvas)) {}
-
-int64_t CommandJob::lineCount() const {
-  return m_canvas ? PlotLineCount(m_input.parameters, m_input.periodCount) : 0;
+plot::DrawnPlot JobOutcome::plot() const {
+  plot::DrawnPlot drawn(analysis, signalPeak, spectrumPeak);
+  drawn.Scale = scale;
+  return drawn;
 }
 
-JobOutcome CommandJob::run(JobProgress &progress) {
+CommandJob::CommandJob(JobInput input) : m_input(input) {}
+
+CommandJob::CommandJob(JobInput input, platform::LineCanvas canvas, plot::SpectrumScale scale)
+    : m_input(input), m_canvas(std::move(canvas)), m_scale(scale) {}
+
+WorkEstimate CommandJob::estimate() const {
+  return {.analysis = AnalysisTime(m_input.parameters),
+          .steps = m_canvas ? PlotLines(m_input.parameters, m_input.periodCount) : WorkSteps()};
+}
+
+JobOutcome CommandJob::run(WorkProgress &progress) {
   auto analysis = std::make_shared<Module1::CommittedAnalysis>(Module1::CommittedAnalysis{
       .Result = Module1::Analyse(m_input.parameters, &progress.analysis()),
       .FrequencyHz = m_input.frequencyHz,
@@ -31,14 +38,20 @@ JobOutcome CommandJob::run(JobProgress &progress) {
   if (m_canvas) {
     outcome.spectrumPeak =
         Module1::SpectrumPeakOf(result.Spectrum, m_input.parameters.HarmonicCount);
-    const plot::DrawnPlot plot = outcome.plot();
-    const auto tick = [&progress](int32_t lines) { progress.drew(lines); };
-    Module1::plot_steps::DrawPlot(*m_canvas, plot, tick);
-    m_canvas->paintQueuedLines();
-    outcome.drawing = std::move(m_canvas);
+    outcome.scale = m_scale;
+    outcome.drawing = DrawnPlotCanvas(std::move(*m_canvas), outcome.plot(), progress);
     m_canvas.reset();
   }
   return outcome;
+}
+
+platform::LineCanvas DrawnPlotCanvas(platform::LineCanvas canvas, const plot::DrawnPlot &plot,
+                                     WorkProgress &progress) {
+  Module1::plot_steps::DrawPlot(
+      canvas, plot, [&progress](int32_t lines) { progress.advance(WorkStep::TraceLine, lines); },
+      [&progress](int32_t lines) { progress.advance(WorkStep::SpectrumLine, lines); });
+  canvas.paintQueuedLines();
+  return canvas;
 }
 
 }  // namespace commands

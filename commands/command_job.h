@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "commands/job_progress.h"
 #include "commands/work_estimate.h"
+#include "commands/work_progress.h"
 #include "engine/analysis_limits.h"
 #include "platform/linecanvas.h"
 #include "plot/drawn_plot.h"
@@ -23,10 +23,12 @@ struct JobInput {
 struct JobOutcome {
   Module1::SharedAnalysis analysis;
   double signalPeak = 0;
-  double spectrumPeak = 0;                      // the graphs command's only
-  std::optional<platform::LineCanvas> drawing;  // the graphs command's only
+  // The graphs command's only:
+  double spectrumPeak = 0;
+  plot::SpectrumScale scale = plot::SpectrumScale::Linear;
+  std::optional<platform::LineCanvas> drawing;
 
-  plot::DrawnPlot plot() const { return {analysis, signalPeak, spectrumPeak}; }
+  plot::DrawnPlot plot() const;
 };
 
 // A command's work, from its entries to everything it will show: the analysis, and for the
@@ -37,20 +39,24 @@ class CommandJob final {
  public:
   // The compute command's job.
   explicit CommandJob(JobInput input);
-  // The graphs command's job, drawing on canvas.
-  CommandJob(JobInput input, platform::LineCanvas canvas);
+  // The graphs command's job, drawing on canvas with the spectrum at scale.
+  CommandJob(JobInput input, platform::LineCanvas canvas, plot::SpectrumScale scale);
 
-  // The lines that it draws, 0 for the compute command.
-  int64_t lineCount() const;
-  WorkTime time() const { return TimeOf(m_input.parameters, lineCount()); }
+  // Its analysis, and the lines that the graphs command draws.
+  WorkEstimate estimate() const;
 
   // Runs the job once. Raises Module1::AnalysisCancelled soon after progress is asked to
   // cancel, and whatever the analysis or the drawing raise.
-  JobOutcome run(JobProgress &progress);
+  JobOutcome run(WorkProgress &progress);
 
  private:
   JobInput m_input;
   std::optional<platform::LineCanvas> m_canvas;
+  plot::SpectrumScale m_scale = plot::SpectrumScale::Linear;
 };
+
+// The graphs command's drawing of plot on canvas, all painted, its lines told to progress.
+platform::LineCanvas DrawnPlotCanvas(platform::LineCanvas canvas, const plot::DrawnPlot &plot,
+                                     WorkProgress &progress);
 
 }  // namespace commands

@@ -15,7 +15,7 @@
 
 #include "commands/command_job.h"
 #include "commands/commit.h"
-#include "commands/job_runner.h"
+#include "commands/work_runner.h"
 #include "engine/analysis_state.h"
 #include "entry/check_field.h"
 #include "entry/form1_design.h"
@@ -172,8 +172,9 @@ void Form1::runCommand(const EnteredValues &values, EntryCommand command) {
 
 Module1::SharedAnalysis Form1::compute(const EnteredValues &values) {
   commands::CommandJob job(jobInputOf(values));
-  const std::optional<commands::JobOutcome> outcome =
-      commands::RunJob(job, this, nullptr, m_runOptions);
+  const std::optional<commands::JobOutcome> outcome = commands::RunWork(
+      job.estimate(), [&job](commands::WorkProgress &progress) { return job.run(progress); },
+      {.parent = this}, m_runOptions);
   if (!outcome) return nullptr;
   commands::CommitToRecord(*outcome, Module1::ToWhole(values.harmonicIndex));
   // Text2 is green from the start.

@@ -7,7 +7,7 @@
 #include <span>
 #include <utility>
 
-#include "commands/job_runner.h"
+#include "commands/work_runner.h"
 #include "engine/committed_analysis.h"
 #include "entry/entry_limits.h"
 #include "entry/presets.h"

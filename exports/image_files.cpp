@@ -45,14 +45,14 @@ ChosenImageFile chooseImageFile(const QString &path, const QString &selectedFilt
   return {path, format};
 }
 
+QString writePng(QIODevice &device, const QImage &image) {
+  QImageWriter writer(&device, "png");
+  return writer.write(image) ? QString() : writer.errorString();
+}
+
 bool savePng(const QString &path, const QImage &image, QWidget *parent) {
   return platform::writeFile(
-      path,
-      [&image](QIODevice &device) {
-        QImageWriter writer(&device, "png");
-        return writer.write(image) ? QString() : writer.errorString();
-      },
-      parent);
+      path, [&image](QIODevice &device) { return writePng(device, image); }, parent);
 }
 
 }  // namespace exports

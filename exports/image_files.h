@@ -11,6 +11,7 @@
 
 #include "exports/export_names.h"
 
+class QIODevice;
 class QWidget;
 
 namespace exports {
@@ -29,7 +30,10 @@ struct ChosenImageFile {
 // (PNG when the filter is none of them), and is kept as it is.
 ChosenImageFile chooseImageFile(const QString &path, const QString &selectedFilter);
 
-// The image's pixels, nothing else, through platform::writeFile.
+// The image's pixels, nothing else, written into device: a platform::ContentWriter's work, on
+// any thread.
+QString writePng(QIODevice &device, const QImage &image);
+// The same through platform::writeFile.
 bool savePng(const QString &path, const QImage &image, QWidget *parent = nullptr);
 
 }  // namespace exports

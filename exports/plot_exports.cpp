@@ -11,6 +11,7 @@
 
 #include "exports/csv_export.h"
 #include "exports/export_names.h"
+#include "exports/file_work.h"
 #include "exports/image_files.h"
 #include "exports/vector_export.h"
 #include "platform/file_writing.h"
@@ -27,6 +28,12 @@ const Module1::AnalysisParameters &parametersOf(const plot::DrawnPlot &plot) {
 
 // What the user's CSV file is to hold, made only once a file is chosen.
 using CsvContent = QByteArray (*)(const plot::DrawnPlot &plot, CsvLayout layout);
+
+// A CSV file's rows, for its estimate.
+struct CsvRows {
+  commands::WorkStep step;
+  int64_t count;
+};
 
 QByteArray harmonicsContent(const plot::DrawnPlot &plot, CsvLayout layout) {
   return harmonicsCsv(plot, theoryColumnsOf(parametersOf(plot)), layout);
@@ -45,20 +52,68 @@ SaveChoice chooseFile(const SaveFileChooser &choose, QWidget *parent, const QStr
   return choice;
 }
 
+// The drawing's lines as vectors, with what is shown with them.
+plot::VectorPlot vectorPlotOf(const ShownPlot &plot, const plot::LineRecorder &lines,
+                              const platform::PaintedTick &painted = {}) {
+  return {lines,
+          plot.background,
+          plot::plotCaption(plot.plot),
+          plot.overlays,
+          painted,
+          plot.axes ? std::optional(plot.plot.geometry()) : std::nullopt};
+}
+
+// The pixels shown, or the drawing recorded again with the overlays shown, as vectors.
+ProgressWriter imageWriter(const ShownPlot &plot, const QImage &shown, ExportFile format) {
+  if (format == ExportFile::PngImage) {
+    return [&shown](QIODevice &device, commands::WorkProgress & /*progress*/) {
+      return writePng(device, shown);
+    };
+  }
+  return [&plot, format](QIODevice &device, commands::WorkProgress &progress) {
+    const plot::LineRecorder lines =
+        plot::recordedPlot(plot.plot, plot.foreground, [&progress](int32_t recorded) {
+          progress.advance(commands::WorkStep::RecordedLine, recorded);
+        });
+    const plot::VectorPlot vectors =
+        vectorPlotOf(plot, lines, [&progress](int64_t vertices, int64_t polylines) {
+          progress.advance(commands::WorkStep::VectorVertex, vertices);
+          progress.advance(commands::WorkStep::VectorPolyline, polylines);
+        });
+    return format == ExportFile::SvgImage ? writeSvg(device, vectors, plot.area)
+                                          : writePdf(device, vectors);
+  };
+}
+
+commands::WorkSteps imageSteps(const ShownPlot &plot, const QImage &shown, ExportFile format) {
+  if (format == ExportFile::PngImage) {
+    return commands::WorkSteps().add(commands::WorkStep::ImagePixel,
+                                     int64_t{shown.width()} * shown.height());
+  }
+  int64_t overlayVertices = 0;
+  for (const platform::OverlayLine &line : plot.overlays) overlayVertices += line.points.size();
+  const auto overlayLines = static_cast<int64_t>(plot.overlays.size());
+  return commands::VectorCopySteps(parametersOf(plot.plot), plot.plot.analysis->PeriodCount,
+                                   overlayVertices, overlayLines);
+}
+
 void exportCsv(const plot::DrawnPlot &plot, QWidget *parent, const SaveFileChooser &choose,
-               const QString &caption, ExportFile file, CsvContent content) {
+               const commands::RunOptions &options, const QString &caption, ExportFile file,
+               CsvContent content, CsvRows rows) {
   // The dialog's event loop may see the parent closed.
   const QPointer<QWidget> owner(parent);
   const SaveChoice choice = chooseFile(choose, parent, caption,
                                        exportFilePath(file, parametersOf(plot)), csvFileFilters());
   if (choice.path.isEmpty()) return;
-  platform::writeFile(choice.path, content(plot, csvLayoutOf(choice.selectedFilter)), owner.data());
-}
-
-// The drawing's lines as vectors, with what is shown with them.
-plot::VectorPlot vectorPlotOf(const ShownPlot &plot, const plot::LineRecorder &lines) {
-  return {lines, plot.background, plot::plotCaption(plot.plot), plot.overlays,
-          plot.axes ? std::optional(plot.plot.geometry()) : std::nullopt};
+  const CsvLayout layout = csvLayoutOf(choice.selectedFilter);
+  writeAside(
+      choice.path, {.steps = commands::WorkSteps().add(rows.step, rows.count)},
+      [&plot, content, rows, layout](QIODevice &device, commands::WorkProgress &progress) {
+        const QByteArray text = content(plot, layout);
+        progress.advance(rows.step, rows.count);
+        return platform::bytesWriter(text)(device);
+      },
+      owner.data(), options);
 }
 
 }  // namespace
@@ -66,35 +121,29 @@ plot::VectorPlot vectorPlotOf(const ShownPlot &plot, const plot::LineRecorder &l
 void copyPlotImage(const QImage &shown) { QApplication::clipboard()->setImage(shown); }
 
 void savePlotImage(const ShownPlot &plot, const QImage &shown, QWidget *parent,
-                   const SaveFileChooser &choose) {
+                   const SaveFileChooser &choose, const commands::RunOptions &options) {
   const QPointer<QWidget> owner(parent);
   const SaveChoice choice =
       chooseFile(choose, parent, QStringLiteral("Salva immagine"),
                  exportFilePath(ExportFile::PngImage, parametersOf(plot.plot)), imageFileFilters());
   if (choice.path.isEmpty()) return;
   const ChosenImageFile file = chooseImageFile(choice.path, choice.selectedFilter);
-  if (file.format == ExportFile::PngImage) {
-    savePng(file.path, shown, owner.data());
-    return;
-  }
-  const plot::LineRecorder lines = plot::recordedPlot(plot.plot, plot.foreground);
-  const plot::VectorPlot vectors = vectorPlotOf(plot, lines);
-  if (file.format == ExportFile::SvgImage) {
-    saveSvg(file.path, vectors, plot.area, owner.data());
-  } else {
-    savePdf(file.path, vectors, owner.data());
-  }
+  writeAside(file.path, {.steps = imageSteps(plot, shown, file.format)},
+             imageWriter(plot, shown, file.format), owner.data(), options);
 }
 
-void exportHarmonicsCsv(const plot::DrawnPlot &plot, QWidget *parent,
-                        const SaveFileChooser &choose) {
-  exportCsv(plot, parent, choose, QStringLiteral("Esporta armoniche CSV"), ExportFile::HarmonicsCsv,
-            harmonicsContent);
+void exportHarmonicsCsv(const plot::DrawnPlot &plot, QWidget *parent, const SaveFileChooser &choose,
+                        const commands::RunOptions &options) {
+  exportCsv(plot, parent, choose, options, QStringLiteral("Esporta armoniche CSV"),
+            ExportFile::HarmonicsCsv, harmonicsContent,
+            {commands::WorkStep::HarmonicsCsvRow, plot.harmonics() + 1});
 }
 
-void exportSamplesCsv(const plot::DrawnPlot &plot, QWidget *parent, const SaveFileChooser &choose) {
-  exportCsv(plot, parent, choose, QStringLiteral("Esporta campioni CSV"), ExportFile::SamplesCsv,
-            samplesContent);
+void exportSamplesCsv(const plot::DrawnPlot &plot, QWidget *parent, const SaveFileChooser &choose,
+                      const commands::RunOptions &options) {
+  exportCsv(plot, parent, choose, options, QStringLiteral("Esporta campioni CSV"),
+            ExportFile::SamplesCsv, samplesContent,
+            {commands::WorkStep::SamplesCsvRow, int64_t{parametersOf(plot).SampleCount} + 1});
 }
 
 void printPlotPage(const ShownPlot &plot, QWidget *parent) {

@@ -5,13 +5,15 @@
 // The commands that take a drawing out of the program: as pixels, as vectors with the caption,
 // as the numbers of its analysis, or on paper. A cancelled dialog does nothing; a failure shows
 // its message over parent, when parent is still there. What they take must not belong to parent,
-// as a dialog's event loop may see parent closed.
+// as a dialog's event loop may see parent closed. A file is made and written as long work for
+// parent (writeAside), run as options say.
 
 #include <QColor>
 #include <QImage>
 #include <QSize>
 #include <vector>
 
+#include "commands/work_runner.h"
 #include "exports/save_dialog.h"
 #include "platform/overlay_line.h"
 #include "plot/drawn_plot.h"
@@ -38,10 +40,11 @@ void copyPlotImage(const QImage &shown);
 // PNG (that image), SVG or PDF (the drawing's lines, with the axes when shown, and the caption),
 // as the user chooses.
 void savePlotImage(const ShownPlot &plot, const QImage &shown, QWidget *parent,
-                   const SaveFileChooser &choose);
-void exportHarmonicsCsv(const plot::DrawnPlot &plot, QWidget *parent,
-                        const SaveFileChooser &choose);
-void exportSamplesCsv(const plot::DrawnPlot &plot, QWidget *parent, const SaveFileChooser &choose);
+                   const SaveFileChooser &choose, const commands::RunOptions &options = {});
+void exportHarmonicsCsv(const plot::DrawnPlot &plot, QWidget *parent, const SaveFileChooser &choose,
+                        const commands::RunOptions &options = {});
+void exportSamplesCsv(const plot::DrawnPlot &plot, QWidget *parent, const SaveFileChooser &choose,
+                      const commands::RunOptions &options = {});
 void printPlotPage(const ShownPlot &plot, QWidget *parent);
 
 }  // namespace exports

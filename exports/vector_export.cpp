@@ -20,33 +20,33 @@
 
 namespace exports {
 
+QString writeSvg(QIODevice &device, const plot::VectorPlot &plot, QSize size) {
+  QSvgGenerator generator;
+  generator.setOutputDevice(&device);
+  generator.setSize(size);
+  generator.setViewBox(QRect(QPoint(0, 0), size));
+  generator.setTitle(plot.caption);
+  QPainter painter;
+  if (!painter.begin(&generator)) return device.errorString();
+  plot::paintPlot(painter, QRectF(QPointF(0, 0), QSizeF(size)), plot);
+  painter.end();
+  return {};
+}
+
+QString writePdf(QIODevice &device, const plot::VectorPlot &plot) {
+  QPdfWriter writer(&device);
+  writer.setTitle(plot.caption);
+  return paintOnLandscapePage(writer, plot) ? QString() : device.errorString();
+}
+
 bool saveSvg(const QString &path, const plot::VectorPlot &plot, QSize size, QWidget *parent) {
   return platform::writeFile(
-      path,
-      [&plot, size](QIODevice &device) {
-        QSvgGenerator generator;
-        generator.setOutputDevice(&device);
-        generator.setSize(size);
-        generator.setViewBox(QRect(QPoint(0, 0), size));
-        generator.setTitle(plot.caption);
-        QPainter painter;
-        if (!painter.begin(&generator)) return device.errorString();
-        plot::paintPlot(painter, QRectF(QPointF(0, 0), QSizeF(size)), plot);
-        painter.end();
-        return QString();
-      },
-      parent);
+      path, [&plot, size](QIODevice &device) { return writeSvg(device, plot, size); }, parent);
 }
 
 bool savePdf(const QString &path, const plot::VectorPlot &plot, QWidget *parent) {
   return platform::writeFile(
-      path,
-      [&plot](QIODevice &device) {
-        QPdfWriter writer(&device);
-        writer.setTitle(plot.caption);
-        return paintOnLandscapePage(writer, plot) ? QString() : device.errorString();
-      },
-      parent);
+      path, [&plot](QIODevice &device) { return writePdf(device, plot); }, parent);
 }
 
 bool paintOnLandscapePage(QPagedPaintDevice &device, const plot::VectorPlot &plot) {

@@ -9,16 +9,21 @@
 
 #include "plot/plot_painting.h"
 
+class QIODevice;
 class QPagedPaintDevice;
 class QWidget;
 
 namespace exports {
 
-// The whole picture, caption row included, size pixels large. Through platform::writeFile: a
-// failure shows its message and returns false.
+// The whole picture, caption row included, size pixels large, written into device: a
+// platform::ContentWriter's work, on any thread.
+QString writeSvg(QIODevice &device, const plot::VectorPlot &plot, QSize size);
+// One landscape page, likewise.
+QString writePdf(QIODevice &device, const plot::VectorPlot &plot);
+
+// The same through platform::writeFile: a failure shows its message and returns false.
 bool saveSvg(const QString &path, const plot::VectorPlot &plot, QSize size,
              QWidget *parent = nullptr);
-// One landscape page, likewise.
 bool savePdf(const QString &path, const plot::VectorPlot &plot, QWidget *parent = nullptr);
 
 // Paints the plot over the printable area of one landscape page of the device; false when the

@@ -9,13 +9,13 @@
 #include <QShowEvent>
 #include <utility>
 
+#include "commands/command_job.h"
 #include "engine/analysis_state.h"
 #include "graphs/form2_design.h"
 #include "graphs/plot_fit.h"
 #include "graphs/plot_keyboard.h"
 #include "graphs/plot_menu.h"
 #include "graphs/plot_overlays.h"
-#include "graphs/plot_redraw.h"
 #include "graphs/plot_zoom.h"
 #include "graphs/readout.h"
 #include "platform/geometry.h"
@@ -90,26 +90,37 @@ void Form2::showDrawing(platform::LineCanvas &&drawing, plot::DrawnPlot plot) {
 Form2::~Form2() = default;
 
 void Form2::setDrawnPlot(plot::DrawnPlot plot) {
-  if (plot.analysis && (plot.Scale != m_spectrumScale || plot.Zoom != m_zoom)) {
-    plot.Scale = m_spectrumScale;
-    plot.Zoom = m_zoom;
-    redraw(plot);
-  }
   m_drawnPlot = plot;
   layAxes();
   m_overlays->setDrawnPlot(plot);
   m_keyboard->setDrawnPlot(std::move(plot));
 }
 
-void Form2::setSpectrumScale(plot::SpectrumScale scale) {
+bool Form2::setSpectrumScale(plot::SpectrumScale scale) {
+  if (!m_drawnPlot || !m_drawnPlot->analysis || m_drawnPlot->Scale == scale) {
+    m_spectrumScale = scale;
+    return true;
+  }
+  plot::DrawnPlot plot = *m_drawnPlot;
+  plot.Scale = scale;
+  if (!redraw(plot)) return false;
   m_spectrumScale = scale;
-  if (m_drawnPlot) setDrawnPlot(*m_drawnPlot);
+  setDrawnPlot(std::move(plot));
+  return true;
 }
 
 void Form2::setHorizontalZoom(plot::HorizontalZoom zoom) {
   if (zoom == m_zoom) return;
-  m_zoom = zoom;
-  if (m_drawnPlot) setDrawnPlot(*m_drawnPlot);
+  if (m_drawnPlot && m_drawnPlot->analysis) {
+    plot::DrawnPlot plot = *m_drawnPlot;
+    plot.Zoom = zoom;
+    // A cancelled redraw keeps the range shown.
+    if (!redraw(plot)) return;
+    m_zoom = zoom;
+    setDrawnPlot(std::move(plot));
+  } else {
+    m_zoom = zoom;
+  }
   emit horizontalZoomChanged();
 }
 
@@ -121,16 +132,25 @@ bool Form2::resizeRedrawPending() const { return m_fit->redrawPending(); }
 
 void Form2::finishResizeRedraw() { m_fit->finishRedraw(); }
 
-void Form2::redraw(const plot::DrawnPlot &plot) {
-  m_drawingArea = m_picture1->contentsRect().size();
-  m_picture1->setDrawing(graphs::redrawnPlot(*m_picture1, plot));
+bool Form2::redraw(const plot::DrawnPlot &plot) {
+  const QPointer<Form2> self(this);
+  const QSize area = m_picture1->contentsRect().size();
+  std::optional<platform::LineCanvas> drawing = commands::RunWork(
+      {.steps = commands::PlotLines(plot.analysis->Result.Parameters, plot.analysis->PeriodCount)},
+      [plot, canvas = m_picture1->blankCanvas()](commands::WorkProgress &progress) mutable {
+        return commands::DrawnPlotCanvas(std::move(canvas), plot, progress);
+      },
+      {.parent = this, .workedFor = this}, m_runOptions);
+  if (!self || !drawing) return false;
+  m_drawingArea = area;
+  m_picture1->setDrawing(std::move(*drawing));
+  return true;
 }
 
 void Form2::fitDrawingToArea() {
   if (!m_drawnPlot || !m_drawnPlot->analysis) return;
   if (m_drawingArea == m_picture1->contentsRect().size()) return;
-  redraw(*m_drawnPlot);
-  m_overlays->areaResized();
+  if (redraw(*m_drawnPlot)) m_overlays->areaResized();
 }
 
 void Form2::setAxesShown(bool shown) {

@@ -5,7 +5,9 @@
 #include <QWidget>
 #include <memory>
 #include <optional>
+#include <utility>
 
+#include "commands/work_runner.h"
 #include "exports/save_dialog.h"
 #include "platform/linecanvas.h"
 #include "plot/drawn_plot.h"
@@ -38,13 +40,16 @@ class Form2 final : public QWidget {
   ~Form2() override;
   Q_DISABLE_COPY_MOVE(Form2)
 
-  // What Picture1's drawing was made from, which the overlays switched on are drawn from.
+  // What Picture1's drawing was made from, at its scale, which the overlays switched on are
+  // drawn from.
   void setDrawnPlot(plot::DrawnPlot plot);
   // Nothing before the first drawing.
   const std::optional<plot::DrawnPlot> &drawnPlot() const { return m_drawnPlot; }
-  // The lower half's scale chosen by the user, for the life of the window: the drawing shown
-  // and every later one are drawn again at it when made at the other.
-  void setSpectrumScale(plot::SpectrumScale scale);
+  // The lower half's scale chosen by the user, for the life of the window, at which the graphs
+  // command draws. The drawing shown is drawn again at it, behind the progress window when that
+  // takes long. Returns false when the user cancelled that, or closed the window meanwhile:
+  // then nothing has changed, or the window is gone, and nothing of it may be touched.
+  bool setSpectrumScale(plot::SpectrumScale scale);
   plot::SpectrumScale spectrumScale() const { return m_spectrumScale; }
   // Whether Picture1 fills the window and follows its size, with its drawing, overlays and
   // read-out (graphs::PlotFit); off, as made, it keeps its design place and size.
@@ -64,6 +69,10 @@ class Form2 final : public QWidget {
   // of the window, so that later drawings are graduated too.
   void setAxesShown(bool shown);
   bool axesShown() const { return m_axesShown; }
+
+  // Where this window's long work runs: the program's way until others are set.
+  const commands::RunOptions &runOptions() const { return m_runOptions; }
+  void setRunOptions(commands::RunOptions options) { m_runOptions = std::move(options); }
 
   platform::PictureBox &Picture1() const { return *m_picture1; }
   platform::PictureBox &Picture2() const { return *m_picture2; }
@@ -88,8 +97,9 @@ class Form2 final : public QWidget {
 
   void showEvent(QShowEvent *event) override;
   void Picture1_MouseMove(float x, float y);
-  // Picture1's drawing made again from plot for the picture's size.
-  void redraw(const plot::DrawnPlot &plot);
+  // Picture1's drawing made again from plot for the picture's size, through the runner; false
+  // when cancelled or when the window closed meanwhile, with the drawing as it was.
+  bool redraw(const plot::DrawnPlot &plot);
   // The same when the drawing shown was made for another size.
   void fitDrawingToArea();
   // Lays the axes of the drawing shown under it, or none.
@@ -109,4 +119,5 @@ class Form2 final : public QWidget {
   plot::HorizontalZoom m_zoom;
   bool m_axesShown = false;
   exports::SaveFileChooser m_saveFileChooser = exports::askInFileDialog;
+  commands::RunOptions m_runOptions;
 };

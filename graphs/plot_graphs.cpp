@@ -17,9 +17,11 @@ namespace {
 
 SharedAnalysis drawAndCommit(const QPointer<Form2> &form, const commands::JobInput &input,
                              const commands::RunOptions &options, QWidget *progressParent) {
-  commands::CommandJob job(input, form->Picture1().blankCanvas());
-  std::optional<commands::JobOutcome> outcome =
-      commands::RunJob(job, progressParent, form, options);
+  // Drawn at the window's scale, which the user cannot change meanwhile.
+  commands::CommandJob job(input, form->Picture1().blankCanvas(), form->spectrumScale());
+  std::optional<commands::JobOutcome> outcome = commands::RunWork(
+      job.estimate(), [&job](commands::WorkProgress &progress) { return job.run(progress); },
+      {.parent = progressParent, .workedFor = form}, options);
   // A graph window closed meanwhile has cancelled the job.
   if (!outcome || !form) return nullptr;
   commands::CommitToRecord(*outcome, std::nullopt);

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "commands/command_job.h"
-#include "commands/job_runner.h"
+#include "commands/work_runner.h"
 #include "engine/committed_analysis.h"
 
 class QWidget;

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QKeySequence>
 #include <QPalette>
+#include <QPointer>
+#include <QSignalBlocker>
 
 #include "exports/plot_exports.h"
 #include "graphs/form2.h"
@@ -73,20 +75,21 @@ void copyPlotImage(Form2 &window) {
 // What the user asked to save is what was shown when asked.
 void savePlotImage(Form2 &window) {
   if (!window.drawnPlot()) return;
-  exports::savePlotImage(shownPlot(window), copiedImage(window), &window, window.saveFileChooser());
+  exports::savePlotImage(shownPlot(window), copiedImage(window), &window, window.saveFileChooser(),
+                         window.runOptions());
 }
 
 void exportHarmonicsCsv(Form2 &window) {
   if (window.drawnPlot()) {
     exports::exportHarmonicsCsv(plot::DrawnPlot(*window.drawnPlot()), &window,
-                                window.saveFileChooser());
+                                window.saveFileChooser(), window.runOptions());
   }
 }
 
 void exportSamplesCsv(Form2 &window) {
   if (window.drawnPlot()) {
     exports::exportSamplesCsv(plot::DrawnPlot(*window.drawnPlot()), &window,
-                              window.saveFileChooser());
+                              window.saveFileChooser(), window.runOptions());
   }
 }
 
@@ -109,8 +112,16 @@ void addPlotMenu(Form2 &window, PlotOverlays &overlays) {
   QObject::connect(reconstruction, &QAction::toggled, &window,
                    [&overlays](bool shown) { overlays.setReconstructionShown(shown); });
   QAction *decibels = addSwitch(window, QStringLiteral("Scala in dB"), Qt::CTRL | Qt::Key_L);
-  QObject::connect(decibels, &QAction::toggled, &window, [&window](bool shown) {
-    window.setSpectrumScale(shown ? plot::SpectrumScale::Decibels : plot::SpectrumScale::Linear);
+  QObject::connect(decibels, &QAction::toggled, &window, [&window, decibels](bool shown) {
+    const QPointer<QAction> item(decibels);
+    if (window.setSpectrumScale(shown ? plot::SpectrumScale::Decibels
+                                      : plot::SpectrumScale::Linear) ||
+        !item) {
+      return;
+    }
+    // Cancelled: the switch shows the scale that the drawing still has.
+    const QSignalBlocker unchanged(item);
+    item->setChecked(!shown);
   });
   QAction *axes = addSwitch(window, QStringLiteral("Assi graduati"), Qt::CTRL | Qt::Key_G);
   QObject::connect(axes, &QAction::toggled, &window, &Form2::setAxesShown);

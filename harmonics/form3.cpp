@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionViewItem>
@@ -16,12 +17,15 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/harmonics_table.h"
 #include "harmonics/harmonics_model.h"
 #include "harmonics/harmonics_text.h"
 #include "help/help_action.h"
+#include "platform/message_box.h"
 #include "platform/program_icon.h"
 
 namespace {
@@ -99,6 +103,7 @@ void Form3::follow(const harmonics::AnalysisSource &source) {
 void Form3::showAnalysis(const Module1::SharedAnalysis &analysis) {
   m_analysis = analysis;
   if (!analysis) {
+    m_table = nullptr;
     m_model->setTable(nullptr);
     m_lines[0]->setText(harmonics::noAnalysisText());
     for (std::size_t i = 1; i < m_lines.size(); ++i) m_lines[i]->hide();
@@ -106,32 +111,63 @@ void Form3::showAnalysis(const Module1::SharedAnalysis &analysis) {
     adjustSize();
     return;
   }
-  auto table = std::make_shared<const Module1::HarmonicsTable>(analysis);
-  const QStringList lines = harmonics::harmonicsHeaderLines(*table);
+  m_table = std::make_shared<const Module1::HarmonicsTable>(analysis);
+  const QStringList lines = harmonics::harmonicsHeaderLines(*m_table);
   for (std::size_t i = 0; i < m_lines.size(); ++i) {
     const auto line = static_cast<qsizetype>(i);
     m_lines[i]->setText(line < lines.size() ? lines[line] : QString());
     m_lines[i]->setVisible(line < lines.size());
   }
-  m_model->setTable(std::move(table));
+  m_model->setTable(m_table);
   m_view->show();
-  fitColumns();
+  const std::array<QStringList, harmonics::HarmonicsColumnCount> widest =
+      harmonics::widestCellTexts(*m_table);
+  m_mostCopiedRows = harmonics::mostCopiedRows(widest);
+  fitColumns(widest);
 }
 
 void Form3::copySelectedRows() {
-  const Module1::HarmonicsTable *table = m_model->table();
-  if (!table) return;
-  std::vector<int32_t> rows;
-  for (const QModelIndex &index : m_view->selectionModel()->selectedRows()) {
-    rows.push_back(index.row());
+  if (!m_table) return;
+  const std::vector<int32_t> rows = selectedRows();
+  const auto selected = static_cast<int64_t>(rows.size());
+  if (selected > m_mostCopiedRows) {
+    platform::showMessage(harmonics::tooManyRowsText(selected, m_mostCopiedRows), this);
+    return;
   }
-  std::ranges::sort(rows);
-  QApplication::clipboard()->setText(harmonics::copiedHarmonicsRows(*table, rows));
+  const QPointer<Form3> self(this);
+  const std::optional<QString> text = commands::RunWork(
+      {.steps = commands::WorkSteps().add(commands::WorkStep::CopiedRow, selected)},
+      [table = m_table, &rows](commands::WorkProgress &progress) {
+        return harmonics::copiedHarmonicsRows(*table, rows, [&progress](int32_t made) {
+          progress.advance(commands::WorkStep::CopiedRow, made);
+        });
+      },
+      {.parent = this, .workedFor = this}, m_runOptions);
+  // Cancelled, or the window closed meanwhile: the clipboard keeps what it held.
+  if (!self || !text) return;
+  QApplication::clipboard()->setText(*text);
 }
 
-void Form3::fitColumns() {
-  const std::array<QStringList, harmonics::HarmonicsColumnCount> widest =
-      harmonics::widestCellTexts(*m_model->table());
+std::vector<int32_t> Form3::selectedRows() const {
+  // Read from the selection's ranges: a list of its indexes would take a second for every few
+  // million rows.
+  std::vector<std::pair<int, int>> spans;
+  for (const QItemSelectionRange &range : m_view->selectionModel()->selection()) {
+    if (range.left() == 0 && range.right() == harmonics::HarmonicsColumnCount - 1) {
+      spans.emplace_back(range.top(), range.bottom());
+    }
+  }
+  std::ranges::sort(spans);
+  std::vector<int32_t> rows;
+  int next = 0;  // the first row that the spans before have not taken
+  for (const auto &[top, bottom] : spans) {
+    for (int row = std::max(top, next); row <= bottom; ++row) rows.push_back(row);
+    next = std::max(next, bottom + 1);
+  }
+  return rows;
+}
+
+void Form3::fitColumns(const std::array<QStringList, harmonics::HarmonicsColumnCount> &widest) {
   QStyleOptionViewItem cell;
   cell.initFrom(m_view);
   cell.features = QStyleOptionViewItem::HasDisplay;

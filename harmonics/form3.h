@@ -5,7 +5,12 @@
 #include <QMetaObject>
 #include <QWidget>
 #include <array>
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
 
+#include "commands/work_runner.h"
 #include "engine/committed_analysis.h"
 #include "harmonics/analysis_source.h"
 #include "harmonics/harmonics_text.h"
@@ -35,16 +40,25 @@ class Form3 final : public QWidget {
   // the source tells, in place of the source it followed.
   void follow(const harmonics::AnalysisSource &source);
 
+  // Where this window's long work runs: the program's way until others are set.
+  void setRunOptions(commands::RunOptions options) { m_runOptions = std::move(options); }
+
  private:
-  // The selected rows, as text, to the clipboard.
+  // The selected rows, as text, to the clipboard: made behind the progress window when that
+  // takes long, and refused with a message when they would exceed harmonics::MostCopiedBytes.
   void copySelectedRows();
-  // The columns wide enough for their headers and the longest texts of the rows, and the
-  // window for the columns.
-  void fitColumns();
+  // The rows that have every column selected, in the table's order.
+  std::vector<int32_t> selectedRows() const;
+  // The columns wide enough for their headers and their widest texts, and the window for the
+  // columns.
+  void fitColumns(const std::array<QStringList, harmonics::HarmonicsColumnCount> &widest);
 
   std::array<QLabel *, harmonics::MostHeaderLines> m_lines{};
   QTableView *m_view = nullptr;
   harmonics::HarmonicsModel *m_model = nullptr;
   Module1::SharedAnalysis m_analysis;
+  std::shared_ptr<const Module1::HarmonicsTable> m_table;
+  int64_t m_mostCopiedRows = 0;
   QMetaObject::Connection m_following;
+  commands::RunOptions m_runOptions;
 };

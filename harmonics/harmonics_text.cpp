@@ -2,6 +2,7 @@
 // Copyright the Spettro developers
 #include "harmonics/harmonics_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -182,7 +183,10 @@ std::array<QStringList, HarmonicsColumnCount> widestCellTexts(
   return texts;
 }
 
-QString copiedHarmonicsRows(const Module1::HarmonicsTable &table, std::span<const int32_t> rows) {
+QString copiedHarmonicsRows(const Module1::HarmonicsTable &table, std::span<const int32_t> rows,
+                            const std::function<void(int32_t rows)> &made) {
+  // Often enough for a cancel to be seen within some milliseconds.
+  constexpr int32_t rowsPerTick = 4096;
   QString text;
   const auto appendLine = [&text](auto cell) {
     for (int column = 0; column < HarmonicsColumnCount; ++column) {
@@ -192,11 +196,40 @@ QString copiedHarmonicsRows(const Module1::HarmonicsTable &table, std::span<cons
     text += u'\n';
   };
   appendLine(harmonicsColumnHeader);
+  int32_t untilTick = rowsPerTick;
   for (const int32_t k : rows) {
     const Module1::HarmonicRow row = table.row(k);
     appendLine([&row](int column) { return harmonicsCellText(row, column); });
+    if (--untilTick == 0) {
+      if (made) made(rowsPerTick);
+      untilTick = rowsPerTick;
+    }
   }
   return text;
+}
+
+int64_t mostCopiedRows(const std::array<QStringList, HarmonicsColumnCount> &widest) {
+  int64_t header = 0;
+  int64_t row = 0;
+  for (int column = 0; column < HarmonicsColumnCount; ++column) {
+    // A tab after each cell but the last, which "\n" ends.
+    header += harmonicsColumnHeader(column).toUtf8().size() + 1;
+    qsizetype longest = 0;
+    for (const QString &text : widest[static_cast<std::size_t>(column)]) {
+      longest = std::max(longest, text.toUtf8().size());
+    }
+    // The smallest magnitude's text is that of its positive value; a tab or "\n".
+    row += longest + 1 + 1;
+  }
+  return std::max<int64_t>((MostCopiedBytes - header) / row, 0);
+}
+
+QString tooManyRowsText(int64_t selected, int64_t mostRows) {
+  return QStringLiteral(
+             "Troppe righe da copiare: ne sono selezionate %1, ma una copia ne può "
+             "contenere al massimo %2 (100 MB di testo)")
+      .arg(selected)
+      .arg(mostRows);
 }
 
 }  // namespace harmonics

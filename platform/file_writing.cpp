@@ -2,8 +2,10 @@
 // Copyright the Spettro developers
 #include "platform/file_writing.h"
 
+#include <unistd.h>
 #include <QFileInfo>
 #include <QSaveFile>
+
 #include <cerrno>
 
 #include "platform/message_box.h"
@@ -46,50 +48,61 @@ class CheckedWrites final : public QIODevice {
   QString m_failure;
 };
 
-// Writes the whole content into the file beside the target and puts it in the target's place;
-// returns why it could not, or an empty text.
-QString writeWhole(QSaveFile &file, const ContentWriter &writeContent) {
+}  // namespace
+
+StagedFile::StagedFile(const QString &path) : m_file(std::make_unique<QSaveFile>(path)) {}
+
+// An uncommitted QSaveFile removes the file beside the target.
+StagedFile::~StagedFile() = default;
+
+QString StagedFile::write(const ContentWriter &writeContent) {
   // QSaveFile refuses a folder without asking the system, so no errno would say why.
-  if (QFileInfo(file.fileName()).isDir()) return systemErrorText(EISDIR);
+  if (QFileInfo(m_file->fileName()).isDir()) return systemErrorText(EISDIR);
   errno = 0;
-  if (!file.open(QIODevice::WriteOnly)) return failureReason(errno, file);
-  CheckedWrites device(file);
+  if (!m_file->open(QIODevice::WriteOnly)) return failureReason(errno, *m_file);
+  CheckedWrites device(*m_file);
   const QString writerReason = writeContent(device);
   // The writer's own reason, if any, follows from the refused bytes.
   if (!device.failure().isEmpty()) return device.failure();
   if (!writerReason.isEmpty()) return writerReason;
   // commit() flushes the last buffer too, but renames the file even when that flush fails.
   errno = 0;
-  if (!file.flush()) return failureReason(errno, file);
-  errno = 0;
-  if (!file.commit()) return failureReason(errno, file);
+  if (!m_file->flush()) return failureReason(errno, *m_file);
+  // commit() syncs too, but ignores a failure; and syncing here leaves the commit, on the
+  // window's thread, little to wait for.
+  if (::fsync(m_file->handle()) != 0) return systemErrorText(errno);
   return {};
 }
 
-}  // namespace
+QString StagedFile::commit() {
+  errno = 0;
+  if (!m_file->commit()) return failureReason(errno, *m_file);
+  return {};
+}
 
-bool writeFile(const QString &path, const ContentWriter &writeContent, QWidget *parent) {
-  QString reason;
-  {
-    QSaveFile file(path);
-    reason = writeWhole(file, writeContent);
-    // The file beside the target goes with `file`; an existing target stays as it was.
-    if (!reason.isEmpty()) file.cancelWriting();
-  }
-  if (reason.isEmpty()) return true;
+void showWriteFailure(const QString &path, const QString &reason, QWidget *parent) {
   showMessage(
       QStringLiteral("Impossibile scrivere il file ") + path + QStringLiteral(": ") + reason,
       parent);
+}
+
+bool writeFile(const QString &path, const ContentWriter &writeContent, QWidget *parent) {
+  StagedFile file(path);
+  QString reason = file.write(writeContent);
+  if (reason.isEmpty()) reason = file.commit();
+  if (reason.isEmpty()) return true;
+  showWriteFailure(path, reason, parent);
   return false;
 }
 
 bool writeFile(const QString &path, const QByteArray &content, QWidget *parent) {
-  return writeFile(
-      path,
-      [&content](QIODevice &device) {
-        return device.write(content) == content.size() ? QString() : device.errorString();
-      },
-      parent);
+  return writeFile(path, bytesWriter(content), parent);
+}
+
+ContentWriter bytesWriter(const QByteArray &content) {
+  return [content](QIODevice &device) {
+    return device.write(content) == content.size() ? QString() : device.errorString();
+  };
 }
 
 }  // namespace platform

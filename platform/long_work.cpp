@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QMetaObject>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QTimer>
 #include <atomic>
@@ -40,14 +41,15 @@ class CloseWatch final : public QObject {
 }  // namespace
 
 bool runBehindProgressWindow(const LongWork &work, QWidget *parent) {
-  QProgressDialog window(QStringLiteral("Calcolo in corso..."), QStringLiteral("Annulla"), 0, 100,
-                         parent);
-  window.setWindowTitle(applicationTitle());
-  window.setWindowModality(Qt::ApplicationModal);
-  window.setMinimumDuration(0);
-  window.setAutoClose(false);
-  window.setAutoReset(false);
-  window.setValue(0);
+  // On the heap: closing parent, which may delete it, deletes its children too.
+  const QPointer<QProgressDialog> window = new QProgressDialog(
+      QStringLiteral("Calcolo in corso..."), QStringLiteral("Annulla"), 0, 100, parent);
+  window->setWindowTitle(applicationTitle());
+  window->setWindowModality(Qt::ApplicationModal);
+  window->setMinimumDuration(0);
+  window->setAutoClose(false);
+  window->setAutoReset(false);
+  window->setValue(0);
 
   QEventLoop loop;
   std::exception_ptr failure;
@@ -64,32 +66,34 @@ bool runBehindProgressWindow(const LongWork &work, QWidget *parent) {
     QMetaObject::invokeMethod(&loop, "quit", Qt::QueuedConnection);
   });
 
+  QTimer refresh;
   bool cancelled = false;
   const auto cancel = [&] {
     if (cancelled) return;
     cancelled = true;
+    // Once cancelled, the window hides; a later value would show it again.
+    refresh.stop();
     work.requestCancel();
     // The window hides when cancelled; waiting here for the work to stop keeps every handler
     // from running before it has.
     worker.join();
     loop.quit();
   };
-  QObject::connect(&window, &QProgressDialog::canceled, &loop, cancel);
+  QObject::connect(window, &QProgressDialog::canceled, &loop, cancel);
   // A window closed while the work runs cancels it even when it is about to end: nothing may
   // touch that window afterwards.
   const CloseWatch closeWatch(work.cancelledByClosing, cancel);
-  QTimer refresh;
-  QObject::connect(&refresh, &QTimer::timeout, &window,
-                   [&] { window.setValue(work.percentDone()); });
+  QObject::connect(&refresh, &QTimer::timeout, window,
+                   [&work, shown = window.data()] { shown->setValue(work.percentDone()); });
   refresh.start(kRefreshMilliseconds);
 
-  window.show();
+  window->show();
   loop.exec();
   // The application may end every event loop while the work goes on: it is then cancelled too.
   if (!ended.load()) cancel();
   if (worker.joinable()) worker.join();
   refresh.stop();
-  window.hide();
+  delete window.data();
   if (failure) std::rethrow_exception(failure);
   return !cancelled;
 }

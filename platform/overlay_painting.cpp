@@ -54,9 +54,12 @@ QRectF clipOnPainter(const QRectF &clip, const OverlaySurface &surface) {
 
 // Vectors: Qt's SVG generator writes every line whole whatever the painter's clip, so the lines
 // themselves are cut to it, and every vector file shows what the screen shows.
-void paintCut(QPainter &painter, const QPolygonF &points, bool joined, const QRectF &clip) {
+void paintCut(QPainter &painter, const QPolygonF &points, bool joined, const QRectF &clip,
+              const PaintedTick &painted) {
   if (joined) {
-    for (const QPolygonF &part : clippedPolyline(points, clip)) painter.drawPolyline(part);
+    for (const QPolygonF &part : clippedPolyline(points, clip)) {
+      drawPolylineInPieces(painter, part, painted);
+    }
     return;
   }
   QList<QLineF> cut;
@@ -64,12 +67,23 @@ void paintCut(QPainter &painter, const QPolygonF &points, bool joined, const QRe
     if (const auto line = clippedLine(QLineF(points[i], points[i + 1]), clip)) cut.append(*line);
   }
   painter.drawLines(cut);
+  if (painted) painted(2 * cut.size(), cut.size());
 }
 
 }  // namespace
 
+void drawPolylineInPieces(QPainter &painter, const QPolygonF &points, const PaintedTick &painted) {
+  const qsizetype count = points.size();
+  for (qsizetype start = 0;; start += PolylinePieceVertices) {
+    const qsizetype piece = std::min(PolylinePieceVertices + 1, count - start);
+    painter.drawPolyline(points.constData() + start, static_cast<int>(piece));
+    if (painted) painted(piece, 1);
+    if (start + piece >= count) return;
+  }
+}
+
 void paintOverlayLines(QPainter &painter, const std::vector<OverlayLine> &lines,
-                       const OverlaySurface &surface, QPen pen) {
+                       const OverlaySurface &surface, QPen pen, const PaintedTick &painted) {
   QPolygonF points;
   for (const OverlayLine &line : lines) {
     const QRectF clip = clipOnPainter(line.clip, surface);
@@ -80,11 +94,13 @@ void paintOverlayLines(QPainter &painter, const std::vector<OverlayLine> &lines,
     pen.setColor(line.colour);
     painter.setPen(pen);
     if (surface.clipEdges == ClipEdges::Exact) {
-      paintCut(painter, points, line.joined, clip);
+      paintCut(painter, points, line.joined, clip, painted);
     } else if (line.joined) {
-      painter.drawPolyline(points);
+      drawPolylineInPieces(painter, points, painted);
     } else {
-      painter.drawLines(points.constData(), static_cast<int>(points.size() / 2));
+      const qsizetype pairs = points.size() / 2;
+      painter.drawLines(points.constData(), static_cast<int>(pairs));
+      if (painted) painted(2 * pairs, pairs);
     }
   }
 }

@@ -6,7 +6,10 @@
 // its drawing, so that every copy shows them alike.
 
 #include <QPen>
+#include <QPolygonF>
 #include <QRectF>
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/overlay_line.h"
@@ -33,9 +36,21 @@ struct OverlaySurface {
   ClipEdges clipEdges = ClipEdges::Exact;
 };
 
-// Paints each line in its colour with pen, clipped to its own rectangle. Replaces the painter's
-// pen and clip.
+// Told after each piece of a painting, with the vertices and the polylines painted since the last
+// time; may raise, to stop the painting between two pieces.
+using PaintedTick = std::function<void(int64_t vertices, int64_t polylines)>;
+
+// The most vertices that one piece of a polyline takes: a vector file's painter gets through
+// them in some tenths of a second.
+inline constexpr qsizetype PolylinePieceVertices = qsizetype{1} << 18;
+
+// Paints the polyline with the painter's pen in pieces of at most PolylinePieceVertices
+// vertices, each starting where the one before it ended, and tells painted, if any, after each.
+void drawPolylineInPieces(QPainter &painter, const QPolygonF &points, const PaintedTick &painted);
+
+// Paints each line in its colour with pen, clipped to its own rectangle, telling painted, if
+// any, after each piece. Replaces the painter's pen and clip.
 void paintOverlayLines(QPainter &painter, const std::vector<OverlayLine> &lines,
-                       const OverlaySurface &surface, QPen pen);
+                       const OverlaySurface &surface, QPen pen, const PaintedTick &painted = {});
 
 }  // namespace platform

@@ -73,10 +73,11 @@ void paintPlot(QPainter &painter, const QRectF &target, const VectorPlot &plot) 
     // Cut to the area as well, for the SVG generator, which drops the clip: a period or a d.c.
     // bar past the edge stays out of the caption's row and of the page beside.
     for (const QPolygonF &part : platform::clippedPolyline(polygon, area)) {
-      painter.drawPolyline(part);
+      platform::drawPolylineInPieces(painter, part, plot.painted);
     }
   }
-  platform::paintOverlayLines(painter, plot.overlays, {.scale = mapping, .area = area}, pen);
+  platform::paintOverlayLines(painter, plot.overlays, {.scale = mapping, .area = area}, pen,
+                              plot.painted);
   painter.setClipping(false);
 
   paintCaption(painter, captionRow, plot.caption);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/overlay_line.h"
+#include "platform/overlay_painting.h"
 #include "plot/drawn_plot.h"
 #include "plot/line_recorder.h"
 
@@ -26,6 +27,8 @@ struct VectorPlot {
   QString caption;
   // The overlays shown over the drawing, on the recorder's scale.
   std::vector<platform::OverlayLine> overlays = {};
+  // Told as the lines are painted, so that a long painting may be followed and stopped.
+  platform::PaintedTick painted = {};
   // The mapping of the drawing when its graduated axes are shown under its lines.
   std::optional<PlotGeometry> axes = std::nullopt;
 };
@@ -36,9 +39,9 @@ QString plotCaption(const DrawnPlot &plot);
 
 // Fills target: the plot area with the graduated axes when asked, its lines, one polyline per
 // run, then the overlays, each clipped to its part of the area, all mapped from the recorder's
-// scale onto the area; and below it the caption on one line. The lines are cut to the parts
-// themselves, as an SVG file holds no clip; the axes lie inside the area. Without the axes the
-// plot area holds no text.
+// scale onto the area and painted in pieces (platform::drawPolylineInPieces); and below it the
+// caption on one line. The lines are cut to the parts themselves, as an SVG file holds no clip;
+// the axes lie inside the area. Without the axes the plot area holds no text.
 void paintPlot(QPainter &painter, const QRectF &target, const VectorPlot &plot);
 
 // The image with a row below it, white, that holds the caption on one line as paintPlot

@@ -55,12 +55,15 @@ void DrawSignal(Surface &surface, const plot::DrawnPlot &plot, Tick &&tick) {
     const auto firstSample = static_cast<int32_t>(j == firstPeriod ? shown.first % sampleCount : 0);
     const auto lastSample =
         static_cast<int32_t>(j == lastPeriod ? shown.last % sampleCount : sampleCount - 1);
+    // Each segment starts at the very values at which the one before it ended.
+    double x1 = plot::PlotGeometry::sampleX(start, w, firstSample, n);
+    double y1 = geometry.signalY(samples[static_cast<std::size_t>(firstSample)]);
     for (int32_t i = firstSample; i <= lastSample; ++i) {
-      const double x1 = plot::PlotGeometry::sampleX(start, w, i, n);
-      const double y1 = geometry.signalY(samples[static_cast<std::size_t>(i)]);
       const double x2 = plot::PlotGeometry::sampleX(start, w, i + 1, n);
       const double y2 = geometry.signalY(samples[static_cast<std::size_t>(i) + 1]);
       surface.drawLine(Single(x1), Single(y1), Single(x2), Single(y2), red);
+      x1 = x2;
+      y1 = y2;
       if (--untilTick == 0) {
         tick(LinesPerTick);
         untilTick = LinesPerTick;
@@ -95,13 +98,20 @@ void DrawSpectrum(Surface &surface, const plot::DrawnPlot &plot, Tick &&tick) {
   }
 }
 
-// The whole plot on the plots' scale, in the stated order: the frame, s(t), the spectrum.
-template <typename Surface, typename Tick>
-void DrawPlot(Surface &surface, const plot::DrawnPlot &plot, Tick &&tick) {
+// The whole plot on the plots' scale, in the stated order: the frame, s(t), the spectrum; the
+// trace's lines told to signalTick and the spectrum's to spectrumTick.
+template <typename Surface, typename SignalTick, typename SpectrumTick>
+void DrawPlot(Surface &surface, const plot::DrawnPlot &plot, SignalTick &&signalTick,
+              SpectrumTick &&spectrumTick) {
   surface.setScale(0, 100, 100, 0);
   DrawFrame(surface);
-  DrawSignal(surface, plot, tick);
-  DrawSpectrum(surface, plot, tick);
+  DrawSignal(surface, plot, signalTick);
+  DrawSpectrum(surface, plot, spectrumTick);
+}
+
+template <typename Surface, typename Tick>
+void DrawPlot(Surface &surface, const plot::DrawnPlot &plot, Tick &&tick) {
+  DrawPlot(surface, plot, tick, tick);
 }
 
 }  // namespace Module1::plot_steps

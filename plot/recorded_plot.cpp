@@ -8,9 +8,12 @@
 
 namespace plot {
 
-LineRecorder recordedPlot(const DrawnPlot &plot, QColor foreground) {
+LineRecorder recordedPlot(const DrawnPlot &plot, QColor foreground,
+                          const std::function<void(int32_t lines)> &recorded) {
   LineRecorder recorder(foreground);
-  Module1::plot_steps::DrawPlot(recorder, plot, [](int32_t /*lines*/) {});
+  Module1::plot_steps::DrawPlot(recorder, plot, [&recorded](int32_t lines) {
+    if (recorded) recorded(lines);
+  });
   return recorder;
 }
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "case_name.h"
-#include "commands/job_runner.h"
+#include "commands/work_runner.h"
 #include "form1_fixture.h"
 #include "message_box_recorder.h"
 #include "progress_window_watcher.h"

@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "case_name.h"
-#include "commands/job_runner.h"
+#include "commands/work_runner.h"
 #include "everything.h"
 #include "form1_fixture.h"
 #include "grabbed_pixels.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "case_name.h"
-#include "commands/job_runner.h"
+#include "commands/work_runner.h"
 #include "everything.h"
 #include "form1_fixture.h"
 #include "grabbed_pixels.h"

@@ -80,7 +80,11 @@ TEST_F(HelpWindowTest, ExplainsTheHarmonicsTableFoldingTheDecibelsAndTheLongWork
                             "Copia",
                             "Ctrl+C",
                             "Calcolo in corso...",
-                            "Annulla"}) {
+                            "Annulla",
+                            "scala in dB e ritorno",
+                            "copia delle righe",
+                            "(PNG, SVG, PDF) o di un file CSV",
+                            "100 MB di testo"}) {
     EXPECT_TRUE(text.contains(QString::fromUtf8(piece))) << piece;
   }
   EXPECT_FALSE(text.contains(u"Armoniche e teoria"));

@@ -54,9 +54,9 @@ class IncludeDirection(unittest.TestCase):
              'engine/analysis.cpp:2: engine/ includes "graphs/form2.h" of graphs/, which is above'),
             ("exports/csv_export.cpp", '#include "graphs/plot_exports.h"',
              'of graphs/, which is above it; exports/ may include exports/, engine/, platform/, '
-             'plot/'),
-            ("exports/csv_export.cpp", '#include "commands/commit.h"',
-             "of commands/, which is beside it"),
+             'plot/, commands/'),
+            ("exports/csv_export.cpp", '#include "help/help_window.h"',
+             "of help/, which is beside it"),
             ("help/help_window.cpp", '  #  include "harmonics/form3.h"', "which is above it"),
             ("platform/picturebox.cpp", '#include "engine/analysis.h"', "of engine/"),
             ("plot/sub/drawn.h", '#include "commands/commit.h"', "plot/sub/drawn.h:2:"),

@@ -6,10 +6,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QEvent>
 #include <QLabel>
+#include <QMetaObject>
+#include <QPointer>
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QTimer>
+#include <QWidget>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -104,6 +108,69 @@ INSTANTIATE_TEST_SUITE_P(
                    [](QProgressDialog &window) { window.findChild<QAbstractButton *>()->click(); }},
         CancelCase{"ClosingTheWindow", [](QProgressDialog &window) { window.close(); }}),
     [](const auto &row) { return std::string(row.param.name); });
+
+// Presses "Annulla" as soon as a progress window shows, on a machine so busy that the window
+// then takes longer to show than the window's refresh takes to come due.
+class SlowToShowThenCancelled final : public QObject {
+ public:
+  SlowToShowThenCancelled() { QApplication::instance()->installEventFilter(this); }
+  ~SlowToShowThenCancelled() override { QApplication::instance()->removeEventFilter(this); }
+  Q_DISABLE_COPY_MOVE(SlowToShowThenCancelled)
+
+  int shown = 0;
+
+ private:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    auto *window = qobject_cast<QProgressDialog *>(watched);
+    if (!window || event->type() != QEvent::Show) return false;
+    if (++shown == 1) {
+      QMetaObject::invokeMethod(window->findChild<QAbstractButton *>(), "click",
+                                Qt::QueuedConnection);
+      std::this_thread::sleep_for(100ms);
+    }
+    return false;
+  }
+};
+
+// The window hides on "Annulla", and the work takes its time to stop: a refresh of the window
+// that came due meanwhile must not show it again.
+TEST(LongWork, ACancelledWindowDoesNotShowAgain) {
+  std::atomic<bool> stop{false};
+  const platform::LongWork slowToStop{.run =
+                                          [&stop] {
+                                            while (!stop) std::this_thread::sleep_for(1ms);
+                                            std::this_thread::sleep_for(100ms);
+                                          },
+                                      .percentDone = [] { return 50; },
+                                      .requestCancel = [&stop] { stop = true; }};
+  const SlowToShowThenCancelled cancelling;
+
+  EXPECT_FALSE(platform::runBehindProgressWindow(slowToStop));
+
+  EXPECT_EQ(cancelling.shown, 1);
+}
+
+// Closing the parent deletes it, and its children with it, inside the window's own event loop.
+TEST(LongWork, AParentClosedMeanwhileCancelsTheWorkAndTakesTheWindowWithIt) {
+  auto *parent = new QWidget;
+  parent->setAttribute(Qt::WA_DeleteOnClose);
+  parent->show();
+  const QPointer<QWidget> watched(parent);
+  CountingWork work;
+  work.limit = 1'000'000;
+  platform::LongWork closable = work.asLongWork();
+  closable.cancelledByClosing = parent;
+  onceTheWindowShows(0, [watched](QProgressDialog & /*window*/) {
+    watched->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  });
+
+  EXPECT_FALSE(platform::runBehindProgressWindow(closable, parent));
+
+  EXPECT_TRUE(watched.isNull());
+  EXPECT_TRUE(work.stop);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
 
 TEST(LongWork, AFailureOfTheWorkReachesTheCaller) {
   const platform::LongWork failing{.run = [] { throw std::runtime_error("guasto"); },

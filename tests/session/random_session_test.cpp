@@ -26,7 +26,7 @@
 #include "action_chooser.h"
 #include "analysis_expectation.h"
 #include "command_expectation.h"
-#include "commands/job_runner.h"
+#include "commands/work_runner.h"
 #include "engine/analysis_state.h"
 #include "entry/parameter_fields.h"
 #include "entry/presets.h"

@@ -10,6 +10,10 @@
 #include <QPointer>
 #include <QProgressDialog>
 #include <QTimer>
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <thread>
 #include <vector>
 
 // What a progress window showed.
@@ -20,11 +24,12 @@ struct ShownProgressWindow {
   bool applicationModal = false;
 };
 
-// Reads every progress window that opens while it lives; lets the work run to its end, or
-// presses "Annulla" as soon as the window runs modal.
+// Reads every progress window that opens while it lives; lets the work run to its end, presses
+// "Annulla", or closes the window that the progress window stands over, as soon as the window
+// runs modal.
 class ProgressWindowWatcher final : public QObject {
  public:
-  enum class Answer { LetItFinish, Cancel };
+  enum class Answer { LetItFinish, Cancel, CloseItsParent };
 
   explicit ProgressWindowWatcher(Answer answer) : m_answer(answer) {
     QApplication::instance()->installEventFilter(this);
@@ -33,6 +38,15 @@ class ProgressWindowWatcher final : public QObject {
   Q_DISABLE_COPY_MOVE(ProgressWindowWatcher)
 
   const std::vector<ShownProgressWindow> &shown() const { return m_shown; }
+  // Set just before the answer is given: work that waits for it, in RunOptions::afterWork, is
+  // answered however short it is.
+  bool answered() const { return m_answered.load(); }
+  // afterWork that waits for the answer.
+  std::function<void()> waitForTheAnswer() const {
+    return [this] {
+      while (!answered()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+  }
 
  private:
   bool eventFilter(QObject *watched, QEvent *event) override {
@@ -43,15 +57,19 @@ class ProgressWindowWatcher final : public QObject {
                        .text = window->labelText(),
                        .button = button ? button->text() : QString(),
                        .applicationModal = window->windowModality() == Qt::ApplicationModal});
-    if (m_answer == Answer::Cancel) {
-      QTimer::singleShot(0, window, [window = QPointer<QProgressDialog>(window)] {
-        if (!window) return;
+    QTimer::singleShot(0, window, [this, window = QPointer<QProgressDialog>(window)] {
+      if (!window) return;
+      m_answered.store(true);
+      if (m_answer == Answer::Cancel) {
         if (auto *cancel = window->findChild<QAbstractButton *>()) cancel->click();
-      });
-    }
+      } else if (m_answer == Answer::CloseItsParent) {
+        if (QWidget *parent = window->parentWidget()) parent->window()->close();
+      }
+    });
     return false;
   }
 
   Answer m_answer;
   std::vector<ShownProgressWindow> m_shown;
+  std::atomic<bool> m_answered = false;
 };

@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Spettro developers
+// The work that the graph window and the harmonics window do on the user's request, as the user
+// asks it, on the presets: each export of the graph window through its menu item, with the
+// dialog answered and the file written, and the copy of every row of the harmonics table.
+// TMPDIR on a memory file system keeps the disk out of the figures.
+
+#include <benchmark/benchmark.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <cstdlib>
+
+#include "commands/command_job.h"
+#include "exports/save_dialog.h"
+#include "graphs/form2.h"
+#include "graphs/plot_graphs.h"
+#include "harmonics/form3.h"
+#include "platform/picturebox.h"
+#include "platform/requested_windows.h"
+
+namespace {
+
+struct Preset {
+  double dutyCycle;
+  double harmonicCount;
+};
+
+constexpr Preset kSquareWave{0.5, 10};
+constexpr Preset kNarrowPulses{0.01, 1000};
+
+commands::JobInput InputOf(Preset preset) {
+  return {.parameters = {.Amplitude = 10,
+                         .DutyCycle = preset.dutyCycle,
+                         .SampleCount = 10000,
+                         .HarmonicCount = preset.harmonicCount},
+          .frequencyHz = 100000,
+          .periodCount = 10};
+}
+
+QAction &ActionOf(const QWidget &window, const char *text) {
+  for (QAction *action : window.findChildren<QAction *>()) {
+    if (action->text() == QString::fromUtf8(text)) return *action;
+  }
+  std::abort();
+}
+
+// One export of the preset's drawing per iteration, into the file named, both overlays shown.
+void Export(benchmark::State &state, Preset preset, const char *item, const char *file) {
+  const QTemporaryDir folder;
+  const QString path = folder.filePath(QString::fromLatin1(file));
+  Module1::PlotGraphs(InputOf(preset), {}, nullptr);
+  Form2 &form = Form2::reference();
+  form.setSaveFileChooser([&path](QWidget *, const QString &, const QString &, const QString &) {
+    return exports::SaveChoice{.path = path, .selectedFilter = {}};
+  });
+  ActionOf(form, "Inviluppo teorico").setChecked(true);
+  ActionOf(form, "Ricostruzione con M armoniche").setChecked(true);
+  form.Picture1().grab();
+  QAction &exported = ActionOf(form, item);
+  for (auto _ : state) exported.trigger();
+  form.close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Ctrl+A and Ctrl+C in the harmonics window of the preset's drawing.
+void CopyAllRows(benchmark::State &state, Preset preset) {
+  const Module1::SharedAnalysis analysis = Module1::PlotGraphs(InputOf(preset), {}, nullptr);
+  Form3 &form = platform::RequestedWindows::program().window<Form3>();
+  form.showAnalysis(analysis);
+  auto *table = form.findChild<QTableView *>();
+  table->selectAll();
+  QAction &copy = ActionOf(form, "Copia");
+  for (auto _ : state) {
+    copy.trigger();
+    benchmark::DoNotOptimize(QApplication::clipboard()->text().size());
+  }
+  form.close();
+  Form2::reference().close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+constexpr const char *kSaveImage = "Salva immagine...";
+
+}  // namespace
+
+BENCHMARK_CAPTURE(Export, PngSquareWave, kSquareWave, kSaveImage, "plot.png")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Export, SvgSquareWave, kSquareWave, kSaveImage, "plot.svg")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Export, SvgNarrowPulses, kNarrowPulses, kSaveImage, "plot.svg")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Export, PdfSquareWave, kSquareWave, kSaveImage, "plot.pdf")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Export, PdfNarrowPulses, kNarrowPulses, kSaveImage, "plot.pdf")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Export, HarmonicsCsvNarrowPulses, kNarrowPulses, "Esporta armoniche CSV...",
+                  "armoniche.csv")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Export, SamplesCsvNarrowPulses, kNarrowPulses, "Esporta campioni CSV...",
+                  "campioni.csv")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CopyAllRows, SquareWave, kSquareWave)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(CopyAllRows, NarrowPulses, kNarrowPulses)->Unit(benchmark::kMicrosecond);

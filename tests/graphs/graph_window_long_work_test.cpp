@@ -1,0 +1,323 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Spettro developers
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "case_name.h"
+#include "commands/work_estimate.h"
+#include "engine/analysis.h"
+#include "exports/save_dialog.h"
+#include "graph_window.h"
+#include "message_box_recorder.h"
+#include "progress_window_watcher.h"
+#include "qstring_printer.h"
+#include "same_images.h"
+
+namespace {
+
+using Answer = ProgressWindowWatcher::Answer;
+using plot::SpectrumScale;
+
+QAction &actionOf(const QWidget &window, const char *text) {
+  for (QAction *action : window.findChildren<QAction *>()) {
+    if (action->text() == QString::fromUtf8(text)) return *action;
+  }
+  ADD_FAILURE() << "no action " << text;
+  static QAction none;
+  return none;
+}
+
+commands::RunOptions inTheHandler() {
+  return {.progressWindowThreshold = std::numeric_limits<double>::infinity()};
+}
+
+// Behind the progress window however short the work is; afterWork may hold it there.
+commands::RunOptions behindTheWindow(std::function<void()> afterWork = {}) {
+  return {.progressWindowThreshold = 0, .afterWork = std::move(afterWork)};
+}
+
+QByteArray contentOf(const QString &path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The graph window's work, each drawing made inside the handler.
+class GraphWindowLongWork : public GraphWindowTest {
+ protected:
+  void draw(const PulseParameters &p) {
+    runGraphsCommand(p, inTheHandler());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
+  }
+  Form2 &form() { return Form2::reference(); }
+  QAction &decibels() { return actionOf(form(), "Scala in dB"); }
+  QImage shown() { return form().Picture1().grab().toImage(); }
+  void showBothOverlays() {
+    actionOf(form(), "Inviluppo teorico").trigger();
+    actionOf(form(), "Ricostruzione con M armoniche").trigger();
+  }
+};
+
+struct PresetCase {
+  const char *name;
+  PulseParameters parameters;
+};
+
+void PrintTo(const PresetCase &row, std::ostream *out) { *out << row.name; }
+
+const PresetCase presetCases[] = {{"SquareWave", SquareWave}, {"NarrowPulses", NarrowPulses}};
+
+class DecibelSwitchBehindTheWindow : public GraphWindowLongWork,
+                                     public testing::WithParamInterface<PresetCase> {};
+
+TEST_P(DecibelSwitchBehindTheWindow, GivesThePixelsOfTheHandlerBothWays) {
+  draw(GetParam().parameters);
+  showBothOverlays();
+  const QImage linear = shown();
+  decibels().trigger();
+  const QImage decibelsInTheHandler = shown();
+  decibels().trigger();
+  ASSERT_TRUE(sameImages(shown(), linear));
+
+  form().setRunOptions(behindTheWindow());
+  ProgressWindowWatcher progress(Answer::LetItFinish);
+  decibels().trigger();
+  EXPECT_EQ(progress.shown().size(), 1u);
+  EXPECT_TRUE(decibels().isChecked());
+  EXPECT_EQ(form().drawnPlot()->Scale, SpectrumScale::Decibels);
+  EXPECT_TRUE(sameImages(shown(), decibelsInTheHandler));
+  decibels().trigger();
+  EXPECT_EQ(progress.shown().size(), 2u);
+  EXPECT_FALSE(decibels().isChecked());
+  EXPECT_TRUE(sameImages(shown(), linear));
+}
+
+INSTANTIATE_TEST_SUITE_P(Presets, DecibelSwitchBehindTheWindow, testing::ValuesIn(presetCases),
+                         testing_support::CaseName{});
+
+struct SwitchCancelCase {
+  const char *name;
+  bool fromDecibels;
+};
+
+void PrintTo(const SwitchCancelCase &row, std::ostream *out) { *out << row.name; }
+
+class DecibelSwitchCancelled : public GraphWindowLongWork,
+                               public testing::WithParamInterface<SwitchCancelCase> {};
+
+// The redraw has run to its end when "Annulla" is pressed: nothing of it may show.
+TEST_P(DecibelSwitchCancelled, LeavesTheSwitchTheScaleAndThePixelsAsTheyWere) {
+  draw(NarrowPulses);
+  showBothOverlays();
+  if (GetParam().fromDecibels) decibels().trigger();
+  const SpectrumScale scale = form().spectrumScale();
+  const QImage before = shown();
+
+  ProgressWindowWatcher progress(Answer::Cancel);
+  form().setRunOptions(behindTheWindow(progress.waitForTheAnswer()));
+  decibels().trigger();
+
+  EXPECT_EQ(progress.shown().size(), 1u);
+  EXPECT_EQ(decibels().isChecked(), GetParam().fromDecibels);
+  EXPECT_EQ(form().spectrumScale(), scale);
+  EXPECT_EQ(form().drawnPlot()->Scale, scale);
+  EXPECT_TRUE(sameImages(shown(), before));
+  // The next drawing keeps the scale too.
+  runGraphsCommand(NarrowPulses, inTheHandler());
+  EXPECT_TRUE(sameImages(shown(), before));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, DecibelSwitchCancelled,
+                         testing::Values(SwitchCancelCase{"ToDecibels", false},
+                                         SwitchCancelCase{"ToLinear", true}),
+                         testing_support::CaseName{});
+
+TEST_F(GraphWindowLongWork, ClosingTheWindowDuringASwitchEndsTheSwitchWithTheWindow) {
+  draw(SquareWave);
+  ProgressWindowWatcher progress(Answer::CloseItsParent);
+  form().setRunOptions(behindTheWindow(progress.waitForTheAnswer()));
+  decibels().trigger();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(progress.shown().size(), 1u);
+  EXPECT_EQ(openGraphWindow(), nullptr);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// Ten million segments take seconds to draw: with the program's options the switch leaves the
+// handler.
+TEST_F(GraphWindowLongWork, ASwitchOfTenMillionSegmentsRunsBehindTheWindow) {
+  const PulseParameters manySegments =
+      with(SquareWave, [](PulseParameters &p) { p.sampleCount = 1'000'000, p.harmonicCount = 1; });
+  const commands::JobInput input = jobInputOf(manySegments);
+  auto analysis = std::make_shared<Module1::CommittedAnalysis>(
+      Module1::CommittedAnalysis{.Result = Module1::Analyse(input.parameters),
+                                 .FrequencyHz = input.frequencyHz,
+                                 .PeriodCount = input.periodCount});
+  // What a drawing was made from, without the seconds of drawing it.
+  form().setDrawnPlot(plot::DrawnPlot(analysis, 10, analysis->Result.Spectrum(1)));
+
+  ProgressWindowWatcher progress(Answer::Cancel);
+  decibels().trigger();
+
+  ASSERT_EQ(progress.shown().size(), 1u);
+  EXPECT_EQ(progress.shown().front().text, QStringLiteral("Calcolo in corso..."));
+  EXPECT_EQ(progress.shown().front().button, QStringLiteral("Annulla"));
+  EXPECT_TRUE(progress.shown().front().applicationModal);
+  EXPECT_FALSE(decibels().isChecked());
+  EXPECT_EQ(form().drawnPlot()->Scale, SpectrumScale::Linear);
+}
+
+// Drawn by the command at the window's scale, not drawn in proportion and then again.
+TEST_F(GraphWindowLongWork, ADrawingInTheDecibelViewIsDrawnOnce) {
+  draw(SquareWave);
+  decibels().trigger();
+  int64_t lines = 0;
+  form().Picture1().setReportsLines(true);
+  QObject::connect(&form().Picture1(), &platform::PictureBox::lineDrawn, &form(),
+                   [&lines] { ++lines; });
+  runGraphsCommand(SquareWave, inTheHandler());
+  EXPECT_EQ(lines,
+            commands::PlotLineCount(jobInputOf(SquareWave).parameters, SquareWave.periodCount));
+  EXPECT_EQ(form().drawnPlot()->Scale, SpectrumScale::Decibels);
+}
+
+struct ExportCase {
+  const char *name;
+  const char *item;
+  const char *extension;
+};
+
+void PrintTo(const ExportCase &row, std::ostream *out) { *out << row.name; }
+
+const ExportCase exportCases[] = {
+    {"Png", "Salva immagine...", ".png"},
+    {"Svg", "Salva immagine...", ".svg"},
+    {"Pdf", "Salva immagine...", ".pdf"},
+    {"HarmonicsCsv", "Esporta armoniche CSV...", ".csv"},
+    {"SamplesCsv", "Esporta campioni CSV...", ".csv"},
+};
+
+// A PDF file as two writes of the same page give it: without its dates and document id.
+QByteArray withoutTimeStamps(QByteArray content) {
+  static const QRegularExpression stamps(
+      QStringLiteral("D:\\d{14}[^)]*|\\d{4}-\\d\\d-\\d\\dT[\\d:.]+[-+Z\\d:]*|uuid:[-0-9a-f]+"));
+  return QString::fromLatin1(content).replace(stamps, QString()).toLatin1();
+}
+
+// The narrow pulses drawn with both overlays, exported into the folder by the item of the case.
+class ExportLongWork : public GraphWindowLongWork, public testing::WithParamInterface<ExportCase> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(m_folder.isValid());
+    draw(NarrowPulses);
+    showBothOverlays();
+    form().setSaveFileChooser([this](QWidget *, const QString &, const QString &, const QString &) {
+      return exports::SaveChoice{m_path, {}};
+    });
+  }
+
+  QString path(const char *name) const {
+    return m_folder.filePath(QString::fromLatin1(name) + QString::fromLatin1(GetParam().extension));
+  }
+  void exportAs(const QString &path) {
+    m_path = path;
+    actionOf(form(), GetParam().item).trigger();
+  }
+  QStringList folderEntries() const {
+    return QDir(m_folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+  }
+
+  QTemporaryDir m_folder;
+  QString m_path;
+};
+
+TEST_P(ExportLongWork, BehindTheWindowWritesTheBytesOfTheHandler) {
+  form().setRunOptions(inTheHandler());
+  exportAs(path("handler"));
+  form().setRunOptions(behindTheWindow());
+  ProgressWindowWatcher progress(Answer::LetItFinish);
+  MessageBoxRecorder boxes;
+  exportAs(path("window"));
+
+  EXPECT_EQ(progress.shown().size(), 1u);
+  EXPECT_TRUE(boxes.texts().empty());
+  const QByteArray inTheHandler = contentOf(path("handler"));
+  ASSERT_FALSE(inTheHandler.isEmpty());
+  const QByteArray behindTheWindow = contentOf(path("window"));
+  if (QString::fromLatin1(GetParam().extension) == QStringLiteral(".pdf")) {
+    EXPECT_EQ(withoutTimeStamps(behindTheWindow), withoutTimeStamps(inTheHandler));
+  } else {
+    EXPECT_EQ(behindTheWindow, inTheHandler);
+  }
+}
+
+// The file has been written aside when "Annulla" is pressed: it must not take the place of
+// the old one.
+TEST_P(ExportLongWork, CancelledLeavesAnExistingFileAsItWas) {
+  const QString target = path("plot");
+  {
+    QFile old(target);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old\n");
+  }
+  ProgressWindowWatcher progress(Answer::Cancel);
+  MessageBoxRecorder boxes;
+  form().setRunOptions(behindTheWindow(progress.waitForTheAnswer()));
+  exportAs(target);
+
+  EXPECT_EQ(progress.shown().size(), 1u);
+  EXPECT_TRUE(boxes.texts().empty());
+  EXPECT_EQ(contentOf(target), QByteArray("old\n"));
+  EXPECT_EQ(folderEntries(), QStringList{QFileInfo(target).fileName()});
+}
+
+TEST_P(ExportLongWork, ClosingTheWindowMeanwhileWritesNothing) {
+  ProgressWindowWatcher progress(Answer::CloseItsParent);
+  MessageBoxRecorder boxes;
+  form().setRunOptions(behindTheWindow(progress.waitForTheAnswer()));
+  exportAs(path("plot"));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  EXPECT_EQ(progress.shown().size(), 1u);
+  EXPECT_TRUE(boxes.texts().empty());
+  EXPECT_EQ(openGraphWindow(), nullptr);
+  EXPECT_TRUE(folderEntries().isEmpty());
+}
+
+TEST_P(ExportLongWork, AFailureIsToldOnceTheWindowHasClosed) {
+  {
+    QFile regular(m_folder.filePath(QStringLiteral("file")));
+    ASSERT_TRUE(regular.open(QIODevice::WriteOnly));
+  }
+  const QString target =
+      m_folder.filePath(QStringLiteral("file/plot") + QString::fromLatin1(GetParam().extension));
+  ProgressWindowWatcher progress(Answer::LetItFinish);
+  MessageBoxRecorder boxes;
+  form().setRunOptions(behindTheWindow());
+  exportAs(target);
+
+  EXPECT_EQ(progress.shown().size(), 1u);
+  ASSERT_EQ(boxes.texts().size(), 1u);
+  EXPECT_TRUE(boxes.texts()[0].startsWith(QStringLiteral("Impossibile scrivere il file ") + target +
+                                          QStringLiteral(": ")))
+      << boxes.texts()[0].toStdString();
+  EXPECT_EQ(folderEntries(), QStringList{QStringLiteral("file")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, ExportLongWork, testing::ValuesIn(exportCases),
+                         testing_support::CaseName{});
+
+}  // namespace
