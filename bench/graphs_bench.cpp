@@ -12,6 +12,7 @@
 #include <QSize>
 #include <QWheelEvent>
 
+#include "bench/preset_input.h"
 #include "commands/command_job.h"
 #include "graphs/form2.h"
 #include "graphs/plot_graphs.h"
@@ -19,22 +20,10 @@
 
 namespace {
 
-struct Preset {
-  double dutyCycle;
-  double harmonicCount;
-};
-
-constexpr Preset kSquareWave{0.5, 10};
-constexpr Preset kNarrowPulses{0.01, 1000};
-
-commands::JobInput InputOf(Preset preset) {
-  return {.parameters = {.Amplitude = 10,
-                         .DutyCycle = preset.dutyCycle,
-                         .SampleCount = 10000,
-                         .HarmonicCount = preset.harmonicCount},
-          .frequencyHz = 100000,
-          .periodCount = 10};
-}
+using bench_presets::InputOf;
+using bench_presets::kNarrowPulses;
+using bench_presets::kSquareWave;
+using bench_presets::Preset;
 
 // The graphs command's work, drawn into a graph window on screen.
 void DrawPreset(Preset preset) { Module1::PlotGraphs(InputOf(preset), {}, nullptr); }

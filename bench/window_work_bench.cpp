@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
+#include "bench/preset_input.h"
 #include "commands/command_job.h"
 #include "exports/save_dialog.h"
 #include "graphs/form2.h"
@@ -26,22 +27,10 @@
 
 namespace {
 
-struct Preset {
-  double dutyCycle;
-  double harmonicCount;
-};
-
-constexpr Preset kSquareWave{0.5, 10};
-constexpr Preset kNarrowPulses{0.01, 1000};
-
-commands::JobInput InputOf(Preset preset) {
-  return {.parameters = {.Amplitude = 10,
-                         .DutyCycle = preset.dutyCycle,
-                         .SampleCount = 10000,
-                         .HarmonicCount = preset.harmonicCount},
-          .frequencyHz = 100000,
-          .periodCount = 10};
-}
+using bench_presets::InputOf;
+using bench_presets::kNarrowPulses;
+using bench_presets::kSquareWave;
+using bench_presets::Preset;
 
 QAction &ActionOf(const QWidget &window, const char *text) {
   for (QAction *action : window.findChildren<QAction *>()) {
