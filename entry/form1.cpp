@@ -3,6 +3,7 @@
 #include "entry/form1.h"
 
 #include <QColor>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,7 +12,6 @@
 #include <exception>
 #include <new>
 #include <optional>
-#include <string>
 
 #include "commands/command_job.h"
 #include "commands/commit.h"
@@ -28,10 +28,12 @@
 #include "platform/design_colours.h"
 #include "platform/design_table.h"
 #include "platform/geometry.h"
+#include "platform/language_menu.h"
 #include "platform/message_box.h"
 #include "platform/number_text.h"
 #include "platform/optionbutton.h"
 #include "platform/program_icon.h"
+#include "platform/translated_texts.h"
 #include "platform/window_placement.h"
 
 namespace {
@@ -40,10 +42,14 @@ using entry::EnteredValues;
 using entry::EntryCommand;
 using Module1::AnalysisState;
 
-constexpr char16_t outOfMemoryMessage[] =
-    u"Memoria insufficiente per questo calcolo: riduci il numero di campioni o di armoniche";
-constexpr char16_t internalErrorMessage[] =
-    u"Il calcolo non è stato completato per un errore interno";
+constexpr const char *outOfMemoryMessage = QT_TRANSLATE_NOOP(
+    "Form1",
+    "Memoria insufficiente per questo calcolo: riduci il numero di campioni o di armoniche");
+constexpr const char *internalErrorMessage =
+    QT_TRANSLATE_NOOP("Form1", "Il calcolo non è stato completato per un errore interno");
+
+// The context in which the design table's captions are translated.
+constexpr char DesignContext[] = "Form1";
 
 commands::JobInput jobInputOf(const EnteredValues &values) {
   return {.parameters = {.Amplitude = values.amplitude,
@@ -63,7 +69,7 @@ Form1::Form1(QWidget *parent) : QWidget(parent) {
   setWindowIcon(platform::programIcon());
   resize(platform::pixelsFromTwips(design::ClientWidth),
          platform::pixelsFromTwips(design::ClientHeight));
-  platform::makeControls(this, design::controls());
+  platform::makeControls(this, design::controls(), DesignContext);
   platform::makeLines(this, design::lines());
   platform::setFocusOrder(this, design::focusOrder());
 
@@ -92,8 +98,18 @@ Form1::Form1(QWidget *parent) : QWidget(parent) {
   harmonics::addHarmonicsWindowAction(
       *this, harmonics::analysisSourceOf(
                  *this, [this] { return m_latestAnalysis; }, &Form1::analysisCommitted));
+  addAction(platform::makeLanguageMenu(*this));
   help::addHelpAction(*this);
   setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void Form1::changeEvent(QEvent *event) {
+  if (event->type() == QEvent::LanguageChange) {
+    setWindowTitle(platform::applicationTitle());
+    platform::translateTexts(*this);
+    platform::translateControls(this, entry::form1_design::controls(), DesignContext);
+  }
+  QWidget::changeEvent(event);
 }
 
 void Form1::showEvent(QShowEvent *event) {
@@ -151,7 +167,7 @@ bool Form1::refusedByLimits(const EnteredValues &values, EntryCommand command) c
 }
 
 void Form1::runCommand(const EnteredValues &values, EntryCommand command) {
-  std::u16string failure;
+  const char *failure = nullptr;
   try {
     const Module1::SharedAnalysis committed =
         command == EntryCommand::Graphs
@@ -167,7 +183,7 @@ void Form1::runCommand(const EnteredValues &values, EntryCommand command) {
   } catch (...) {
     failure = internalErrorMessage;
   }
-  Module1::showInMessageBox(failure);
+  Module1::showInMessageBox(tr(failure).toStdU16String());
 }
 
 Module1::SharedAnalysis Form1::compute(const EnteredValues &values) {

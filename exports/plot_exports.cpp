@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPointer>
 #include <QWidget>
@@ -124,7 +125,7 @@ void savePlotImage(const ShownPlot &plot, const QImage &shown, QWidget *parent,
                    const SaveFileChooser &choose, const commands::RunOptions &options) {
   const QPointer<QWidget> owner(parent);
   const SaveChoice choice =
-      chooseFile(choose, parent, QStringLiteral("Salva immagine"),
+      chooseFile(choose, parent, QCoreApplication::translate("exports", "Salva immagine"),
                  exportFilePath(ExportFile::PngImage, parametersOf(plot.plot)), imageFileFilters());
   if (choice.path.isEmpty()) return;
   const ChosenImageFile file = chooseImageFile(choice.path, choice.selectedFilter);
@@ -134,15 +135,17 @@ void savePlotImage(const ShownPlot &plot, const QImage &shown, QWidget *parent,
 
 void exportHarmonicsCsv(const plot::DrawnPlot &plot, QWidget *parent, const SaveFileChooser &choose,
                         const commands::RunOptions &options) {
-  exportCsv(plot, parent, choose, options, QStringLiteral("Esporta armoniche CSV"),
+  exportCsv(plot, parent, choose, options,
+            QCoreApplication::translate("exports", "Esporta armoniche CSV"),
             ExportFile::HarmonicsCsv, harmonicsContent,
             {commands::WorkStep::HarmonicsCsvRow, plot.harmonics() + 1});
 }
 
 void exportSamplesCsv(const plot::DrawnPlot &plot, QWidget *parent, const SaveFileChooser &choose,
                       const commands::RunOptions &options) {
-  exportCsv(plot, parent, choose, options, QStringLiteral("Esporta campioni CSV"),
-            ExportFile::SamplesCsv, samplesContent,
+  exportCsv(plot, parent, choose, options,
+            QCoreApplication::translate("exports", "Esporta campioni CSV"), ExportFile::SamplesCsv,
+            samplesContent,
             {commands::WorkStep::SamplesCsvRow, int64_t{parametersOf(plot).SampleCount} + 1});
 }
 

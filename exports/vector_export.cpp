@@ -2,6 +2,7 @@
 // Copyright the Spettro developers
 #include "exports/vector_export.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QIODevice>
 #include <QLineEdit>
@@ -85,7 +86,8 @@ void printPlot(const plot::VectorPlot &plot, const QString &proposedFile, QWidge
     rememberSaveFolder(QFileInfo(printer.outputFileName()).absolutePath());
   }
   if (!paintOnLandscapePage(printer, plot)) {
-    platform::showMessage(QStringLiteral("Impossibile stampare il grafico"), owner.data());
+    platform::showMessage(QCoreApplication::translate("exports", "Impossibile stampare il grafico"),
+                          owner.data());
   }
 }
 

@@ -49,6 +49,11 @@ class Form3 final : public QWidget {
   void copySelectedRows();
   // The rows that have every column selected, in the table's order.
   std::vector<int32_t> selectedRows() const;
+  void changeEvent(QEvent *event) override;
+  // The lines above the table, for the analysis shown, in the language installed.
+  void showLines();
+  // The columns and the window for the table's texts and headers; the rows that a copy takes.
+  void fitTable();
   // The columns wide enough for their headers and their widest texts, and the window for the
   // columns.
   void fitColumns(const std::array<QStringList, harmonics::HarmonicsColumnCount> &widest);

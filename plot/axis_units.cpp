@@ -2,6 +2,7 @@
 // Copyright the Spettro developers
 #include "plot/axis_units.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <span>
 
@@ -48,8 +49,9 @@ QString frequencyAxisTitle(const EngineeringUnit &unit) {
 }
 
 QString spectrumAxisTitle(SpectrumScale scale) {
-  return scale == SpectrumScale::Linear ? QStringLiteral("|S(f)| [V]")
-                                        : QStringLiteral("dB rispetto al picco");
+  return scale == SpectrumScale::Linear
+             ? QStringLiteral("|S(f)| [V]")
+             : QCoreApplication::translate("plot", "dB rispetto al picco");
 }
 
 AxisTicks decibelTicks() { return niceTicks(-DecibelRange, 0); }
