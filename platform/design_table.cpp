@@ -72,15 +72,16 @@ QString translated(const char *context, const char *source) {
   return *source ? QCoreApplication::translate(context, source) : QString();
 }
 
-// The caption and the accessible name, and the height that the caption needs at the control's
-// width, never below the design's; the control stays where it is.
+// The caption and the accessible name, and the size that the caption needs; the control stays
+// where it is.
 void showTexts(QWidget *control, const ControlRow &row, const char *context) {
   setCaption(control, translated(context, row.caption));
   if (row.accessibleName) control->setAccessibleName(translated(context, row.accessibleName));
+  control->resize(designSize(control, row.width, row.height));
   // A caption that wraps needs its lines' height at the width it was given.
   if (control->hasHeightForWidth()) {
-    control->resize(control->width(), std::max(pixelsFromTwips(row.height),
-                                               control->heightForWidth(control->width())));
+    control->resize(control->width(),
+                    std::max(control->height(), control->heightForWidth(control->width())));
   }
 }
 
@@ -93,7 +94,7 @@ QWidget *makeControl(QWidget *parent, const ControlRow &row, const char *context
   if (row.back) setBackColour(made, QColor::fromRgb(*row.back));
   if (row.fore) setForeColour(made, QColor::fromRgb(*row.fore));
   applyTraits(made, row.traits);
-  placeControl(made, row.left, row.top, row.width, row.height);
+  made->move(rectFromTwips(row.left, row.top, 0, 0).topLeft());
   showTexts(made, row, context);
   return made;
 }

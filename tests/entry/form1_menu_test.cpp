@@ -50,11 +50,13 @@ TEST_F(Form1MenuTest, CtrlTShowsTheHarmonicsWindow) {
   EXPECT_TRUE(harmonicsWindow()->isVisible());
 }
 
-TEST_F(Form1MenuTest, TheBackgroundsMenuHoldsTheTableAndTheGuide) {
+TEST_F(Form1MenuTest, TheBackgroundsMenuHoldsTheTableTheLanguageAndTheGuide) {
   const MenuItem table{QStringLiteral("Tabella delle armoniche..."), false,
                        QKeySequence(QStringLiteral("Ctrl+T"))};
+  const MenuItem language{QStringLiteral("Lingua"), false, {}};
   const MenuItem guide{QStringLiteral("Guida"), false, QKeySequence(QStringLiteral("F1"))};
-  EXPECT_EQ(rightPressMenu(m_form, background()), (std::vector<MenuItem>{table, guide}));
+  EXPECT_EQ(rightPressMenu(m_form, background()),
+            (std::vector<MenuItem>{table, language, guide}));
   rightPressMenu(m_form, background(), [](QMenu &menu) {
     clickItem(menu, QStringLiteral("Tabella delle armoniche..."));
   });

@@ -44,6 +44,7 @@ std::vector<MenuItem> plotMenu(bool envelopeChecked, bool reconstructionChecked,
           command("Esporta campioni CSV...", "Ctrl+Shift+C"),
           command("Stampa...", "Ctrl+P"),
           {{}, true, {}},
+          command("Lingua", ""),
           command("Guida", "F1")};
 }
 
