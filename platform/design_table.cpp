@@ -75,7 +75,8 @@ QString translated(const char *context, const char *source) {
 // The caption and the accessible name, and the size that the caption needs; the control stays
 // where it is.
 void showTexts(QWidget *control, const ControlRow &row, const char *context) {
-  setCaption(control, translated(context, row.caption));
+  // A control without a caption of its own shows what the program writes into it.
+  if (*row.caption) setCaption(control, translated(context, row.caption));
   if (row.accessibleName) control->setAccessibleName(translated(context, row.accessibleName));
   control->resize(designSize(control, row.width, row.height));
   // A caption that wraps needs its lines' height at the width it was given.
@@ -94,6 +95,7 @@ QWidget *makeControl(QWidget *parent, const ControlRow &row, const char *context
   if (row.back) setBackColour(made, QColor::fromRgb(*row.back));
   if (row.fore) setForeColour(made, QColor::fromRgb(*row.fore));
   applyTraits(made, row.traits);
+  setCaption(made, QString());
   made->move(rectFromTwips(row.left, row.top, 0, 0).topLeft());
   showTexts(made, row, context);
   return made;

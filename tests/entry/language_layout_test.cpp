@@ -131,9 +131,11 @@ class LanguageLayout : public Form1Test, public testing::WithParamInterface<Lang
  protected:
   void SetUp() override {
     Form1Test::SetUp();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_form));
     choosePreset("Option1");
     type("Text2", QStringLiteral("1"));
     click("Command1");
+    ASSERT_EQ(label("Label3").text(), QStringLiteral("5.00E+00"));
     click("Command2");
     QTest::keyClick(&field("Text7"), Qt::Key_T, Qt::ControlModifier);
     ASSERT_NE(harmonicsWindow(), nullptr);
