@@ -46,7 +46,8 @@ void addTexts(Texts &texts, const QWidget &window) {
       texts[place] = button->text();
     }
     if (const auto *menu = qobject_cast<const QMenu *>(child)) texts[place] = menu->title();
-    if (!child->accessibleName().isEmpty()) texts[place + QStringLiteral(" name")] = child->accessibleName();
+    if (!child->accessibleName().isEmpty())
+      texts[place + QStringLiteral(" name")] = child->accessibleName();
   }
   int index = 0;
   for (const QAction *action : window.findChildren<QAction *>()) {
@@ -100,8 +101,8 @@ class LanguageSwitch : public Form1Test {
     ASSERT_NE(guide(), nullptr);
   }
   void TearDown() override {
-    for (QWidget *open : {static_cast<QWidget *>(harmonicsWindow()),
-                          static_cast<QWidget *>(guide())}) {
+    for (QWidget *open :
+         {static_cast<QWidget *>(harmonicsWindow()), static_cast<QWidget *>(guide())}) {
       if (open) open->close();
     }
     Form1Test::TearDown();
@@ -154,7 +155,8 @@ TEST_F(LanguageSwitch, EnglishAndBackGivesTheItalianTextsAndPixelsAgain) {
   const std::vector<QImage> pixelsAgain = pixels();
   ASSERT_EQ(pixelsAgain.size(), italianPixels.size());
   for (std::size_t i = 0; i < pixelsAgain.size(); ++i) {
-    EXPECT_TRUE(sameImages(pixelsAgain[i], italianPixels[i])) << designWindows()[i]->objectName().toStdString();
+    EXPECT_TRUE(sameImages(pixelsAgain[i], italianPixels[i]))
+        << designWindows()[i]->objectName().toStdString();
   }
 }
 
