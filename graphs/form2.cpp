@@ -188,6 +188,8 @@ void Form2::changeEvent(QEvent *event) {
   if (event->type() == QEvent::LanguageChange) {
     platform::translateTexts(*this);
     platform::translateControls(this, form2_design::Controls, form2_design::Context);
+    // The dB scale's title is in words.
+    layAxes();
   }
   QWidget::changeEvent(event);
 }

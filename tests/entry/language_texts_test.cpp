@@ -2,6 +2,10 @@
 // Copyright the Spettro developers
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QLibraryInfo>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -243,6 +247,21 @@ TEST_F(EnglishTexts, TheMenus) {
           item("Save image...", "Ctrl+S"), item("Export harmonics CSV...", "Ctrl+Shift+S"),
           item("Export samples CSV...", "Ctrl+Shift+C"), item("Print...", "Ctrl+P"), separator,
           item("Language", ""), item("Guide", "F1")}));
+}
+
+// Qt's own buttons have no English translation to install: the Italian one goes.
+TEST_F(EnglishTexts, QtsOwnTextsFollowTheLanguage) {
+  const auto cancelText = [] {
+    QMessageBox box;
+    return box.addButton(QMessageBox::Cancel)->text().remove(u'&');
+  };
+  EXPECT_EQ(cancelText(), QStringLiteral("Cancel"));
+  if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                     QStringLiteral("/qtbase_it.qm"))) {
+    GTEST_SKIP() << "no qtbase_it.qm (Debian's qt6-translations-l10n)";
+  }
+  showLanguage(platform::Language::Italian);
+  EXPECT_EQ(cancelText(), QStringLiteral("Annulla"));
 }
 
 }  // namespace
