@@ -43,8 +43,8 @@ QSize designSize(const QWidget *control, int width, int height) {
 }
 
 void placeControl(QWidget *control, int left, int top, int width, int height) {
-  control->setGeometry(QRect(rectFromTwips(left, top, 0, 0).topLeft(),
-                             designSize(control, width, height)));
+  control->setGeometry(
+      QRect(rectFromTwips(left, top, 0, 0).topLeft(), designSize(control, width, height)));
 }
 
 }  // namespace platform

@@ -55,8 +55,7 @@ TEST_F(Form1MenuTest, TheBackgroundsMenuHoldsTheTableTheLanguageAndTheGuide) {
                        QKeySequence(QStringLiteral("Ctrl+T"))};
   const MenuItem language{QStringLiteral("Lingua"), false, {}};
   const MenuItem guide{QStringLiteral("Guida"), false, QKeySequence(QStringLiteral("F1"))};
-  EXPECT_EQ(rightPressMenu(m_form, background()),
-            (std::vector<MenuItem>{table, language, guide}));
+  EXPECT_EQ(rightPressMenu(m_form, background()), (std::vector<MenuItem>{table, language, guide}));
   rightPressMenu(m_form, background(), [](QMenu &menu) {
     clickItem(menu, QStringLiteral("Tabella delle armoniche..."));
   });
