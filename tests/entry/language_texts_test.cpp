@@ -6,6 +6,7 @@
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -247,6 +248,33 @@ TEST_F(EnglishTexts, TheMenus) {
           item("Save image...", "Ctrl+S"), item("Export harmonics CSV...", "Ctrl+Shift+S"),
           item("Export samples CSV...", "Ctrl+Shift+C"), item("Print...", "Ctrl+P"), separator,
           item("Language", ""), item("Guide", "F1")}));
+}
+
+QString page(const char *path) {
+  QFile file(QString::fromLatin1(path));
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path;
+  return QString::fromUtf8(file.readAll());
+}
+
+// The headings' levels in order, and the shortcuts of a letter, a digit or a function key, which
+// read alike in both languages.
+QStringList outline(const QString &html) {
+  QStringList found;
+  const QRegularExpression marks(
+      QStringLiteral("<(h[1-3])>|<kbd>(Ctrl\\+(?:Shift\\+)?[A-Z0-9]|F\\d+)</kbd>"));
+  for (const QRegularExpressionMatch &mark : marks.globalMatch(html)) {
+    found << (mark.captured(1).isEmpty() ? mark.captured(2) : mark.captured(1));
+  }
+  return found;
+}
+
+TEST_F(EnglishTexts, TheGuideHasTheSameSectionsAndShortcutsInEnglish) {
+  const QString italian = page(":/help/guida.html");
+  const QString english = page(":/help/guida_en.html");
+  EXPECT_GT(outline(italian).count(QStringLiteral("h2")), 5);
+  EXPECT_EQ(outline(english), outline(italian));
+  EXPECT_EQ(english.count(QStringLiteral("<kbd>")), italian.count(QStringLiteral("<kbd>")));
+  EXPECT_TRUE(english.contains(QStringLiteral("<html lang=\"en\">")));
 }
 
 // Qt's own buttons have no English translation to install: the Italian one goes.
