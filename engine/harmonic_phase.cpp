@@ -33,7 +33,8 @@ double WithinHalfTurns(double degrees) noexcept {
   if (degrees > 180) degrees -= 360;
   if (degrees <= -180) degrees += 360;
   if (degrees <= -180) degrees += 360;
-  return degrees;
+  // No phase reads "-0".
+  return degrees == 0 ? 0 : degrees;
 }
 
 std::optional<double> PhaseDegrees(double a, double b, double modulus,

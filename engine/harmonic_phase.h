@@ -17,7 +17,7 @@ namespace Module1 {
 // angle means nothing: its phase is undefined.
 inline constexpr double UndefinedPhaseShare = 1e-12;
 
-// degrees, which lies within (-540, 540], brought into (-180, 180] by whole turns.
+// degrees, which lies within (-540, 540], brought into (-180, 180] by whole turns; -0 as 0.
 double WithinHalfTurns(double degrees) noexcept;
 
 // The argument of (a - j b) / 2 in degrees: atan2(-b, a), -pi taken as pi, then
