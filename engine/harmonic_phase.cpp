@@ -33,6 +33,8 @@ double WithinHalfTurns(double degrees) noexcept {
   if (degrees > 180) degrees -= 360;
   if (degrees <= -180) degrees += 360;
   if (degrees <= -180) degrees += 360;
+  // A half turn that rounding took just past -180 is the half turn, and is drawn at the top.
+  if (degrees < -180 + HalfTurnRounding) return 180;
   // No phase reads "-0".
   return degrees == 0 ? 0 : degrees;
 }

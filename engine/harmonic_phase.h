@@ -17,7 +17,12 @@ namespace Module1 {
 // angle means nothing: its phase is undefined.
 inline constexpr double UndefinedPhaseShare = 1e-12;
 
-// degrees, which lies within (-540, 540], brought into (-180, 180] by whole turns; -0 as 0.
+// How far above -180 degrees a phase still counts as the half turn, 180: far below what the
+// sums can resolve, and above the rounding of a half turn reached through a delay and atan2.
+inline constexpr double HalfTurnRounding = 1e-9;
+
+// degrees, which lies within (-540, 540], brought into (-180, 180] by whole turns; -0 as 0, and
+// below -180 + HalfTurnRounding as 180.
 double WithinHalfTurns(double degrees) noexcept;
 
 // The argument of (a - j b) / 2 in degrees: atan2(-b, a), -pi taken as pi, then

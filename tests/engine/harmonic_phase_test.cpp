@@ -191,6 +191,9 @@ TEST(HarmonicPhase, HalfTurnsAreBroughtIntoTheOpenLowerEnd) {
   EXPECT_EQ(Module1::WithinHalfTurns(540), 180);
   EXPECT_EQ(Module1::WithinHalfTurns(-539), -179);
   EXPECT_FALSE(std::signbit(Module1::WithinHalfTurns(-0.0)));
+  EXPECT_EQ(Module1::WithinHalfTurns(-180 + 1e-12), 180);
+  EXPECT_EQ(Module1::WithinHalfTurns(180 + 1e-12), 180);
+  EXPECT_EQ(Module1::WithinHalfTurns(-179.999), -179.999);
   EXPECT_EQ(Module1::CentredPhase(-90, 5001, 10000, 1), 0);
   EXPECT_EQ(Module1::CentredPhase(90, 5001, 10000, 1), 180);
 }
