@@ -148,6 +148,21 @@ TEST_F(Form2Phase, TheDecibelScaleWaitsForTheModuliAndTheNextDrawingShowsPhases)
   EXPECT_TRUE(sameImages(shown(), decibels));
 }
 
+// Zoomed to harmonics 2 to 6, harmonic k stands at 25 (k - 2); the read-out follows.
+TEST_F(Form2Phase, AZoomShowsThePhasesOfItsRange) {
+  draw(SquareWave);
+  ASSERT_TRUE(form().setSpectrumView(SpectrumView::Phases));
+  SpectrumLines lines(picture());
+  form().setHorizontalZoom({.harmonics = plot::ValueRange{2, 6}});
+  ASSERT_TRUE(form().horizontalZoom().zoomed());
+  EXPECT_FLOAT_EQ(lines.at(25).second, 11.25f);
+  EXPECT_FLOAT_EQ(lines.at(50).second, 22.5f);
+  EXPECT_FLOAT_EQ(lines.at(75).second, 11.25f);
+  EXPECT_FALSE(lines.has(10));
+  EXPECT_EQ(form().drawnPlot()->View, SpectrumView::Phases);
+  EXPECT_EQ(readOut(25, 11.25f), QStringLiteral("f= 300.00kHz ; fase = -90.0°"));
+}
+
 struct ReadOutCase {
   const char *name;
   float x, y;
