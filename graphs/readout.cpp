@@ -55,7 +55,8 @@ QString decibelSpectrumText(double frequencyKilohertz, double volts) {
 
 QString phaseText(double frequencyKilohertz, std::optional<double> degrees) {
   const QString phase =
-      degrees ? withUnit(platform::fixedText(*degrees, 1), *degrees, "°") : QStringLiteral("—");
+      degrees ? withUnit(platform::fixedTextWithoutNegativeZero(*degrees, 1), *degrees, "°")
+              : QStringLiteral("—");
   return QStringLiteral("f= ") +
          withUnit(platform::fixedText(frequencyKilohertz), frequencyKilohertz, "kHz") +
          QStringLiteral(" ; ") + QCoreApplication::translate("Form2", "fase = ") + phase;

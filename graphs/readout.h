@@ -24,8 +24,8 @@ QString spectrumText(double frequencyKilohertz, double volts);
 // "f= 100.00kHz ; |S(f)| = 6.37E+00V (16.08 dBV)"; a zero modulus reads "(-infinito dBV)".
 QString decibelSpectrumText(double frequencyKilohertz, double volts);
 
-// The phase view's: "f= 100.00kHz ; fase = -90.0°", the phase in degrees to one decimal; none
-// reads "fase = —".
+// The phase view's: "f= 100.00kHz ; fase = -90.0°", the phase in degrees to one decimal, a
+// rounding below 0 read as "0.0" (the centred phases are 0 or 180); none reads "fase = —".
 QString phaseText(double frequencyKilohertz, std::optional<double> degrees);
 
 }  // namespace readout

@@ -225,6 +225,9 @@ TEST_F(GraphWindowTest, TheKeyboardCursorReadsTheLinesPhase) {
   EXPECT_EQ(centred.text(), QStringLiteral("f= 200.00kHz ; fase = 180.0°"));
   centred.toFirst();
   EXPECT_EQ(centred.text(), QStringLiteral("f= 0.00kHz ; fase = 0.0°"));
+  // A rounding below 0 reads as 0.
+  centred.step(1);
+  EXPECT_EQ(centred.text(), QStringLiteral("f= 100.00kHz ; fase = 0.0°"));
 
   plot::DrawnPlot full =
       analyseAsDrawn(with(SquareWave, [](PulseParameters &p) { p.dutyCycle = 1; }));
