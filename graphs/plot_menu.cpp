@@ -100,6 +100,33 @@ void printPlotPage(Form2 &window) {
   if (window.drawnPlot()) exports::printPlotPage(shownPlot(window), &window);
 }
 
+// The lower half's view as the two phase switches choose it.
+plot::SpectrumView chosenView(const QAction &phases, const QAction &centred) {
+  if (!phases.isChecked()) return plot::SpectrumView::Moduli;
+  return centred.isChecked() ? plot::SpectrumView::CentredPhases : plot::SpectrumView::Phases;
+}
+
+// The centred reading applies only to the phases, and no scale applies to them: while they are
+// shown the dB switch is disabled, keeping its choice for the moduli.
+void connectPhaseSwitches(Form2 &window, QAction &phases, QAction &centred, QAction &decibels) {
+  const auto switched = [&window, &phases, &centred, &decibels](QAction *item, bool checked) {
+    const QPointer<QAction> still(item);
+    if (window.setSpectrumView(chosenView(phases, centred))) {
+      centred.setEnabled(phases.isChecked());
+      decibels.setEnabled(!phases.isChecked());
+      return;
+    }
+    if (!still) return;
+    // Cancelled: the switch shows the view that the drawing still has.
+    const QSignalBlocker unchanged(still);
+    still->setChecked(!checked);
+  };
+  QObject::connect(&phases, &QAction::toggled, &window,
+                   [switched, &phases](bool checked) { switched(&phases, checked); });
+  QObject::connect(&centred, &QAction::toggled, &window,
+                   [switched, &centred](bool checked) { switched(&centred, checked); });
+}
+
 }  // namespace
 
 void addPlotMenu(Form2 &window, PlotOverlays &overlays) {
@@ -134,6 +161,12 @@ void addPlotMenu(Form2 &window, PlotOverlays &overlays) {
   QAction *fit = addSwitch(window, QT_TRANSLATE_NOOP("graphs", "Adatta alla finestra"),
                            Qt::CTRL | Qt::SHIFT | Qt::Key_G);
   QObject::connect(fit, &QAction::toggled, &window, &Form2::setPlotFitsWindow);
+  QAction *phases =
+      addSwitch(window, QT_TRANSLATE_NOOP("graphs", "Spettro di fase"), Qt::CTRL | Qt::Key_H);
+  QAction *centred = addSwitch(
+      window, QT_TRANSLATE_NOOP("graphs", "Fase rispetto al centro dell'impulso"), {});
+  centred->setEnabled(false);
+  connectPhaseSwitches(window, *phases, *centred, *decibels);
 
   struct Export {
     const char *text;
@@ -152,9 +185,17 @@ void addPlotMenu(Form2 &window, PlotOverlays &overlays) {
   QAction *wholeView =
       addWindowAction(window, QT_TRANSLATE_NOOP("graphs", "Vista intera"), Qt::CTRL | Qt::Key_0);
   makeWholeViewAction(*wholeView, window);
-  QList<QAction *> items{
-      table,     addSeparator(window), envelope, reconstruction, decibels, axes, fit,
-      wholeView, addSeparator(window)};
+  QList<QAction *> items{table,
+                         addSeparator(window),
+                         envelope,
+                         reconstruction,
+                         decibels,
+                         axes,
+                         fit,
+                         phases,
+                         centred,
+                         wholeView,
+                         addSeparator(window)};
   for (const Export &exported : exports) {
     QAction *action = addWindowAction(window, exported.text, exported.key);
     QObject::connect(action, &QAction::triggered, &window, [&window, run = exported.run] {

@@ -56,4 +56,8 @@ QString spectrumAxisTitle(SpectrumScale scale) {
 
 AxisTicks decibelTicks() { return niceTicks(-DecibelRange, 0); }
 
+QString phaseAxisTitle() { return QCoreApplication::translate("plot", "Fase [°]"); }
+
+AxisTicks phaseTicks() { return {{1, 1}, {-180, -90, 0, 90, 180}}; }
+
 }  // namespace plot

@@ -82,6 +82,29 @@
         <source> componente continua in verde</source>
         <translation> d.c. component in green</translation>
     </message>
+    <message>
+        <source>fase = </source>
+        <translation>phase = </translation>
+    </message>
+</context>
+<context>
+    <name>Form3</name>
+    <message>
+        <source>a_k [V]</source>
+        <translation>a_k [V]</translation>
+    </message>
+    <message>
+        <source>b_k [V]</source>
+        <translation>b_k [V]</translation>
+    </message>
+    <message>
+        <source>Fase [°]</source>
+        <translation>Phase [°]</translation>
+    </message>
+    <message>
+        <source>Fase teorica [°]</source>
+        <translation>Theoretical phase [°]</translation>
+    </message>
 </context>
 <context>
     <name>LanguageMenu</name>
@@ -257,6 +280,14 @@
     <message>
         <source>Vista intera</source>
         <translation>Whole view</translation>
+    </message>
+    <message>
+        <source>Spettro di fase</source>
+        <translation>Phase spectrum</translation>
+    </message>
+    <message>
+        <source>Fase rispetto al centro dell&apos;impulso</source>
+        <translation>Phase from the pulse centre</translation>
     </message>
 </context>
 <context>
@@ -449,6 +480,10 @@
     <message>
         <source>dB rispetto al picco</source>
         <translation>dB relative to the peak</translation>
+    </message>
+    <message>
+        <source>Fase [°]</source>
+        <translation>Phase [°]</translation>
     </message>
 </context>
 </TS>

@@ -170,7 +170,8 @@ TEST_F(EnglishTexts, TheOutOfMemoryAndInternalErrorMessages) {
   }
 }
 
-// The read-outs are symbols, units and numbers: the same in both languages.
+// The read-outs are symbols, units and numbers, the same in both languages, but for the phase's
+// word.
 TEST_F(EnglishTexts, TheReadOutPatterns) {
   expectTexts({
       {"signal", [] { return readout::signalText(50, 10); }, "t= 50.00usec ; s(t) = 1.00E+01V"},
@@ -178,6 +179,7 @@ TEST_F(EnglishTexts, TheReadOutPatterns) {
        "f= 500.00kHz ; |S(f)| = 6.37E+00V"},
       {"decibels", [] { return readout::decibelSpectrumText(100, 6.366); },
        "f= 100.00kHz ; |S(f)| = 6.37E+00V (16.08 dBV)"},
+      {"phase", [] { return readout::phaseText(100, -90); }, "f= 100.00kHz ; phase = -90.0°"},
   });
 }
 
@@ -208,12 +210,13 @@ TEST_F(EnglishTexts, TheHarmonicsWindowsLinesAndHeaders) {
   for (int column = 0; column < harmonics::HarmonicsColumnCount; ++column) {
     headers << harmonics::harmonicsColumnHeader(column);
   }
-  EXPECT_EQ(
-      headers,
-      QStringList({QStringLiteral("k"), QStringLiteral("f [kHz]"), QStringLiteral("|S(k)| [V]"),
-                   QStringLiteral("Exact sampled sums [V]"),
-                   QStringLiteral("Continuous theory [V]"), QStringLiteral("Deviation"),
-                   QStringLiteral("dB relative to k = 1"), QStringLiteral("Cumulative power")}));
+  EXPECT_EQ(headers,
+            QStringList({QStringLiteral("k"), QStringLiteral("f [kHz]"),
+                         QStringLiteral("|S(k)| [V]"), QStringLiteral("Exact sampled sums [V]"),
+                         QStringLiteral("Continuous theory [V]"), QStringLiteral("Deviation"),
+                         QStringLiteral("dB relative to k = 1"), QStringLiteral("Cumulative power"),
+                         QStringLiteral("a_k [V]"), QStringLiteral("b_k [V]"),
+                         QStringLiteral("Phase [°]"), QStringLiteral("Theoretical phase [°]")}));
 }
 
 MenuItem item(const char *text, const char *keys, bool checkable = false) {
@@ -244,6 +247,7 @@ TEST_F(EnglishTexts, TheMenus) {
           item("Theoretical envelope", "Ctrl+E", true),
           item("Reconstruction with M harmonics", "Ctrl+R", true), item("dB scale", "Ctrl+L", true),
           item("Graduated axes", "Ctrl+G", true), item("Fit to window", "Ctrl+Shift+G", true),
+          item("Phase spectrum", "Ctrl+H", true), item("Phase from the pulse centre", "", true),
           item("Whole view", "Ctrl+0"), separator, item("Copy image", "Ctrl+C"),
           item("Save image...", "Ctrl+S"), item("Export harmonics CSV...", "Ctrl+Shift+S"),
           item("Export samples CSV...", "Ctrl+Shift+C"), item("Print...", "Ctrl+P"), separator,
