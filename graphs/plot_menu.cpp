@@ -3,6 +3,7 @@
 #include "graphs/plot_menu.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QImage>
 #include <QKeySequence>
 #include <QPalette>
@@ -72,6 +73,12 @@ void copyPlotImage(Form2 &window) {
   if (window.drawnPlot()) exports::copyPlotImage(copiedImage(window));
 }
 
+void printPlotPage(Form2 &window) {
+  if (window.drawnPlot()) exports::printPlotPage(shownPlot(window), &window);
+}
+
+}  // namespace
+
 // What the user asked to save is what was shown when asked.
 void savePlotImage(Form2 &window) {
   if (!window.drawnPlot()) return;
@@ -93,13 +100,7 @@ void exportSamplesCsv(Form2 &window) {
   }
 }
 
-void printPlotPage(Form2 &window) {
-  if (window.drawnPlot()) exports::printPlotPage(shownPlot(window), &window);
-}
-
-}  // namespace
-
-void addPlotMenu(Form2 &window, PlotOverlays &overlays) {
+PlotSwitches addPlotMenu(Form2 &window, PlotOverlays &overlays) {
   // From here the table describes the drawing, which later commands may no longer match.
   QAction *table = harmonics::addHarmonicsWindowAction(
       window, harmonics::analysisSourceOf(
@@ -157,11 +158,22 @@ void addPlotMenu(Form2 &window, PlotOverlays &overlays) {
     items.append(action);
   }
   items.append(addSeparator(window));
+  QAction *openSession =
+      addWindowAction(window, QCoreApplication::translate("PlotMenu", "Apri sessione..."), Qt::CTRL | Qt::Key_O);
+  QObject::connect(openSession, &QAction::triggered, &window, &Form2::sessionOpenAsked);
+  QAction *saveSession = addWindowAction(window, QCoreApplication::translate("PlotMenu", "Salva sessione..."),
+                                         Qt::CTRL | Qt::SHIFT | Qt::Key_O);
+  QObject::connect(saveSession, &QAction::triggered, &window, [&window] {
+    window.finishResizeRedraw();
+    emit window.sessionSaveAsked();
+  });
+  items.append({openSession, saveSession, addSeparator(window)});
   items.append(help::addHelpAction(window));
 
   platform::PictureBox &picture = window.Picture1();
   picture.addActions(items);
   picture.setContextMenuPolicy(Qt::ActionsContextMenu);
+  return {envelope, reconstruction, decibels, axes, fit};
 }
 
 }  // namespace graphs
