@@ -158,11 +158,12 @@ PlotSwitches addPlotMenu(Form2 &window, PlotOverlays &overlays) {
     items.append(action);
   }
   items.append(addSeparator(window));
-  QAction *openSession =
-      addWindowAction(window, QCoreApplication::translate("PlotMenu", "Apri sessione..."), Qt::CTRL | Qt::Key_O);
+  QAction *openSession = addWindowAction(
+      window, QCoreApplication::translate("PlotMenu", "Apri sessione..."), Qt::CTRL | Qt::Key_O);
   QObject::connect(openSession, &QAction::triggered, &window, &Form2::sessionOpenAsked);
-  QAction *saveSession = addWindowAction(window, QCoreApplication::translate("PlotMenu", "Salva sessione..."),
-                                         Qt::CTRL | Qt::SHIFT | Qt::Key_O);
+  QAction *saveSession =
+      addWindowAction(window, QCoreApplication::translate("PlotMenu", "Salva sessione..."),
+                      Qt::CTRL | Qt::SHIFT | Qt::Key_O);
   QObject::connect(saveSession, &QAction::triggered, &window, [&window] {
     window.finishResizeRedraw();
     emit window.sessionSaveAsked();

@@ -2,6 +2,8 @@
 // Copyright the Spettro developers
 #include "session/session_fields.h"
 
+#include <cstring>
+
 namespace session {
 
 namespace {
@@ -20,6 +22,13 @@ std::optional<SessionField> fieldOfShortName(QStringView shortName) {
     if (shortName == QLatin1String(field.shortName)) return field;
   }
   return std::nullopt;
+}
+
+const QString &textOf(const FieldTexts &texts, const char *control) {
+  for (std::size_t i = 0; i < FieldCount; ++i) {
+    if (std::strcmp(fields[i].control, control) == 0) return texts[i];
+  }
+  qFatal("No field is named %s", control);
 }
 
 }  // namespace session

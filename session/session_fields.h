@@ -29,4 +29,8 @@ std::optional<SessionField> fieldOfShortName(QStringView shortName);
 // The seven texts, in the order of sessionFields().
 using FieldTexts = std::array<QString, FieldCount>;
 
+// The text of the field of that control name in texts; stops the program for another name,
+// which only a fault of the program can give.
+const QString &textOf(const FieldTexts &texts, const char *control);
+
 }  // namespace session
