@@ -12,7 +12,6 @@
 #include <QShowEvent>
 #include <cstring>
 #include <exception>
-#include <new>
 #include <optional>
 #include <string>
 
@@ -21,6 +20,7 @@
 #include "commands/work_runner.h"
 #include "engine/analysis_state.h"
 #include "entry/check_field.h"
+#include "entry/command_failures.h"
 #include "entry/field_reading.h"
 #include "entry/form1_design.h"
 #include "entry/presets.h"
@@ -46,11 +46,6 @@ namespace {
 using entry::EnteredValues;
 using entry::EntryCommand;
 using Module1::AnalysisState;
-
-constexpr char16_t outOfMemoryMessage[] =
-    u"Memoria insufficiente per questo calcolo: riduci il numero di campioni o di armoniche";
-constexpr char16_t internalErrorMessage[] =
-    u"Il calcolo non è stato completato per un errore interno";
 
 QAction *addMenuAction(QWidget &window, const char *text, QKeyCombination key) {
   auto *action = new QAction(QCoreApplication::translate("Form1", text), &window);
@@ -153,10 +148,8 @@ void Form1::runCommand(const EnteredValues &values, EntryCommand command) {
       emit analysisCommitted(m_latestAnalysis);
     }
     return;
-  } catch (const std::bad_alloc &) {
-    failure = outOfMemoryMessage;
   } catch (...) {
-    failure = internalErrorMessage;
+    failure = entry::failureMessageOf(std::current_exception());
   }
   Module1::showInMessageBox(failure);
 }
