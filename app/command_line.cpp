@@ -7,6 +7,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <vector>
@@ -62,6 +63,8 @@ struct Options {
                                     tr("Disegna la ricostruzione con M armoniche.")};
 
   void addTo(QCommandLineParser &parser) const {
+    // "-platform" is Qt's option, not seven letters.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
         tr("Spettro: lo spettro (serie di Fourier) di un segnale impulsivo rettangolare "
            "periodico unipolare."));
@@ -170,12 +173,20 @@ bool showsNoWindow(const QStringList &arguments) {
   QCommandLineParser parser;
   const Options options;
   options.addTo(parser);
-  if (!parser.parse(arguments)) return true;
+  parser.parse(arguments);
   for (const QCommandLineOption *option : {&options.help, &options.version, &options.exportImage,
                                            &options.exportHarmonics, &options.exportSamples}) {
     if (parser.isSet(*option)) return true;
   }
-  return false;
+  // Qt takes its own options, such as -platform, only when the application is made: an unknown
+  // option may be one of them, unless it is written with two dashes as Qt's never are.
+  const QStringList unknown = parser.unknownOptionNames();
+  return std::any_of(unknown.cbegin(), unknown.cend(), [&arguments](const QString &name) {
+    const QString written = QStringLiteral("--") + name;
+    return std::any_of(arguments.cbegin(), arguments.cend(), [&written](const QString &argument) {
+      return argument == written || argument.startsWith(written + QLatin1Char('='));
+    });
+  });
 }
 
 int run(const QStringList &arguments) {
