@@ -15,7 +15,11 @@ endif()
 file(REMOVE_RECURSE ${DATABASE})
 file(MAKE_DIRECTORY ${DATABASE}/packages)
 file(COPY ${PACKAGE} DESTINATION ${DATABASE}/packages)
-execute_process(COMMAND ${UPDATE_MIME_DATABASE} ${DATABASE} RESULT_VARIABLE status
+# The folder above the database is where a desktop would look, so that the tool does not say it
+# is not.
+cmake_path(GET DATABASE PARENT_PATH data_dir)
+execute_process(COMMAND ${CMAKE_COMMAND} -E env XDG_DATA_HOME=${data_dir} XDG_DATA_DIRS=${data_dir}
+                        ${UPDATE_MIME_DATABASE} ${DATABASE} RESULT_VARIABLE status
                 OUTPUT_VARIABLE output ERROR_VARIABLE errors)
 if(NOT status EQUAL 0 OR NOT "${output}${errors}" STREQUAL "")
   message(FATAL_ERROR "update-mime-database on ${PACKAGE}:\n${output}${errors}")
