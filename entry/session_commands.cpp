@@ -21,8 +21,7 @@ QString tr(const char *text) { return QCoreApplication::translate("SessionComman
 }  // namespace
 
 session::Session currentSession(const session::FieldTexts &texts) {
-  session::Session current;
-  current.fields = texts;
+  session::Session current{.fields = texts};
   if (Form2::exists()) current.view = graphs::sessionViewOf(Form2::reference());
   return current;
 }

@@ -42,8 +42,7 @@ session::SessionView sessionViewOf(const Form2 &window) {
           .harmonicsShown = shownRangeOf(zoom.harmonics),
           // The window has no phase view yet.
           .phase = false,
-          .centredPhase = false,
-          .language = {}};
+          .centredPhase = false};
 }
 
 void applyViewSwitches(Form2 &window, const session::SessionView &view) {

@@ -36,11 +36,11 @@ struct SessionView {
   bool decibels = false;
   bool axes = false;
   bool fitToWindow = false;
-  std::optional<ShownRange> periodsShown;
-  std::optional<ShownRange> harmonicsShown;
+  std::optional<ShownRange> periodsShown = std::nullopt;
+  std::optional<ShownRange> harmonicsShown = std::nullopt;
   bool phase = false;
   bool centredPhase = false;
-  QString language;  // empty when none was chosen
+  QString language = {};  // empty when none was chosen
   bool operator==(const SessionView &) const = default;
 };
 
@@ -53,9 +53,9 @@ struct SessionReference {
 };
 
 struct Session {
-  FieldTexts fields;
-  SessionView view;
-  std::optional<SessionReference> reference;
+  FieldTexts fields = {};
+  SessionView view = {};
+  std::optional<SessionReference> reference = std::nullopt;
   bool operator==(const Session &) const = default;
 };
 
