@@ -200,7 +200,8 @@ QByteArray contentOf(const QString &path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// A PDF file names the moment it was made.
+// A PDF file names the moment it was made. Its fonts follow a hash table's order, the same in
+// both processes only under one hash seed, which CTest gives them.
 QByteArray withoutCreationDate(QByteArray pdf) {
   static const QRegularExpression date(QStringLiteral("/CreationDate \\(D:[0-9]+Z\\)"));
   return QString::fromLatin1(pdf).remove(date).toLatin1();
