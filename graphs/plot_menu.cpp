@@ -164,10 +164,7 @@ PlotSwitches addPlotMenu(Form2 &window, PlotOverlays &overlays) {
   QAction *saveSession =
       addWindowAction(window, QCoreApplication::translate("PlotMenu", "Salva sessione..."),
                       Qt::CTRL | Qt::SHIFT | Qt::Key_O);
-  QObject::connect(saveSession, &QAction::triggered, &window, [&window] {
-    window.finishResizeRedraw();
-    emit window.sessionSaveAsked();
-  });
+  QObject::connect(saveSession, &QAction::triggered, &window, &Form2::sessionSaveAsked);
   items.append({openSession, saveSession, addSeparator(window)});
   items.append(help::addHelpAction(window));
 
