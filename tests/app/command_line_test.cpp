@@ -10,12 +10,16 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "app/command_line.h"
 #include "case_name.h"
 #include "form1_fixture.h"
 #include "graphs/session_view.h"
+#include "message_box_recorder.h"
 #include "session/session_format.h"
 
 namespace {
@@ -281,5 +285,72 @@ INSTANTIATE_TEST_SUITE_P(
                         {.envelope = true, .reconstruction = true, .decibels = true, .axes = true}},
                     SameFilesCase{"NarrowPulsesWithAxes", "impulsi", {"--axes"}, {.axes = true}}),
     testing_support::CaseName());
+
+// What the windows showed once the program started on its arguments, in this process: read as
+// soon as no message box is open, then every window is closed, which ends the run.
+struct StartedWindows {
+  int status = -1;
+  session::FieldTexts fields;
+  bool graphWindowShown = false;
+  bool axesShown = false;
+};
+
+StartedWindows startOn(const QStringList &arguments) {
+  StartedWindows seen;
+  std::function<void()> look = [&seen, &look] {
+    if (QApplication::activeModalWidget()) {
+      QTimer::singleShot(1, look);
+      return;
+    }
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+      if (auto *form = qobject_cast<Form1 *>(window)) seen.fields = form->fieldTexts();
+    }
+    seen.graphWindowShown = Form2::exists() && Form2::reference().isVisible();
+    seen.axesShown = Form2::exists() && Form2::reference().axesShown();
+    QApplication::closeAllWindows();
+  };
+  QTimer::singleShot(0, look);
+  seen.status = command_line::run(QStringList{QStringLiteral("spettro")} + arguments);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  return seen;
+}
+
+TEST(CommandLineStart, OpensTheSessionGivenWithItsDrawing) {
+  QTemporaryDir folder;
+  session::Session lesson;
+  lesson.fields = {QStringLiteral("10"), QStringLiteral("100"), QStringLiteral("10000"),
+                   QStringLiteral("10"), QStringLiteral("0.5"), QStringLiteral("10"),
+                   QStringLiteral("3")};
+  lesson.view = {.drawing = true, .axes = true};
+  const QString path = folder.filePath(QStringLiteral("lezione.spettro"));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(session::sessionBytes(lesson));
+  file.close();
+
+  // --set changes the session's fields before they are drawn.
+  const StartedWindows seen = startOn({path, QStringLiteral("--set"), QStringLiteral("D=0.25")});
+  EXPECT_EQ(seen.status, 0);
+  session::FieldTexts expected = lesson.fields;
+  expected[4] = QStringLiteral("0.25");
+  EXPECT_EQ(seen.fields, expected);
+  EXPECT_TRUE(seen.graphWindowShown);
+  EXPECT_TRUE(seen.axesShown);
+  EXPECT_EQ(Module1::AnalysisState.DutyCycle, 0.25);
+}
+
+TEST(CommandLineStart, ABadSessionIsToldAndTheWindowStartsEmpty) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("vuoto.spettro"));
+  MessageBoxRecorder boxes;
+  const StartedWindows seen = startOn({path, QStringLiteral("--preset"), QStringLiteral("quadra")});
+  EXPECT_EQ(seen.status, 0);
+  EXPECT_EQ(boxes.texts(),
+            std::vector<QString>{QStringLiteral("Impossibile leggere il file %1: file o cartella "
+                                                "inesistente")
+                                     .arg(path)});
+  EXPECT_EQ(seen.fields, session::FieldTexts{});
+  EXPECT_FALSE(seen.graphWindowShown);
+}
 
 }  // namespace
