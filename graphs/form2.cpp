@@ -113,6 +113,19 @@ bool Form2::setSpectrumScale(plot::SpectrumScale scale) {
   return true;
 }
 
+bool Form2::setSpectrumView(plot::SpectrumView view) {
+  if (!m_drawnPlot || !m_drawnPlot->analysis || m_drawnPlot->View == view) {
+    m_spectrumView = view;
+    return true;
+  }
+  plot::DrawnPlot plot = *m_drawnPlot;
+  plot.View = view;
+  if (!redraw(plot)) return false;
+  m_spectrumView = view;
+  setDrawnPlot(std::move(plot));
+  return true;
+}
+
 void Form2::setHorizontalZoom(plot::HorizontalZoom zoom) {
   if (zoom == m_zoom) return;
   if (m_drawnPlot && m_drawnPlot->analysis) {
@@ -209,6 +222,10 @@ void Form2::Picture1_MouseMove(float x, float y) {
   if (m_option3->isChecked()) {
     const double f = geometry().frequencyAt(x);
     Module1::FindSpectrumPeak();
+    if (m_spectrumView != plot::SpectrumView::Moduli) {
+      m_picture1->setToolTipText(readout::phaseText(f, plot::PlotGeometry::phaseAt(y)));
+      return;
+    }
     const double volts = geometry().modulusAt(y);
     m_picture1->setToolTipText(m_spectrumScale == plot::SpectrumScale::Linear
                                    ? readout::spectrumText(f, volts)

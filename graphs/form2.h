@@ -52,6 +52,11 @@ class Form2 final : public QWidget {
   // then nothing has changed, or the window is gone, and nothing of it may be touched.
   bool setSpectrumScale(plot::SpectrumScale scale);
   plot::SpectrumScale spectrumScale() const { return m_spectrumScale; }
+  // What the lower half shows, chosen by the user for the life of the window, as the scale is:
+  // the moduli, or the phases, which no scale applies to and which hide the envelope. Drawn
+  // again as setSpectrumScale does, with the same result.
+  bool setSpectrumView(plot::SpectrumView view);
+  plot::SpectrumView spectrumView() const { return m_spectrumView; }
   // Whether Picture1 fills the window and follows its size, with its drawing, overlays and
   // read-out (graphs::PlotFit); off, as made, it keeps its design place and size.
   void setPlotFitsWindow(bool fits);
@@ -126,6 +131,7 @@ class Form2 final : public QWidget {
   std::optional<plot::DrawnPlot> m_drawnPlot;
   QSize m_drawingArea;  // Picture1's area that the drawing shown was made for
   plot::SpectrumScale m_spectrumScale = plot::SpectrumScale::Linear;
+  plot::SpectrumView m_spectrumView = plot::SpectrumView::Moduli;
   plot::HorizontalZoom m_zoom;
   bool m_axesShown = false;
   exports::SaveFileChooser m_saveFileChooser = exports::askInFileDialog;

@@ -18,8 +18,9 @@ namespace {
 SharedAnalysis drawAndCommit(const QPointer<Form2> &form, const commands::JobInput &input,
                              const commands::RunOptions &options, QWidget *progressParent,
                              GraphWindow window) {
-  // Drawn at the window's scale, which the user cannot change meanwhile.
-  commands::CommandJob job(input, form->Picture1().blankCanvas(), form->spectrumScale());
+  // Drawn at the window's scale and in its view, which the user cannot change meanwhile.
+  commands::CommandJob job(input, form->Picture1().blankCanvas(), form->spectrumScale(),
+                           form->spectrumView());
   std::optional<commands::JobOutcome> outcome = commands::RunWork(
       job.estimate(), [&job](commands::WorkProgress &progress) { return job.run(progress); },
       {.parent = progressParent, .workedFor = form}, options);

@@ -40,9 +40,8 @@ session::SessionView sessionViewOf(const Form2 &window) {
           .fitToWindow = switches.fitToWindow->isChecked(),
           .periodsShown = shownRangeOf(zoom.periods),
           .harmonicsShown = shownRangeOf(zoom.harmonics),
-          // The window has no phase view yet.
-          .phase = false,
-          .centredPhase = false};
+          .phase = switches.phases->isChecked(),
+          .centredPhase = switches.centredPhases->isChecked()};
 }
 
 void applyViewSwitches(Form2 &window, const session::SessionView &view) {
@@ -52,6 +51,8 @@ void applyViewSwitches(Form2 &window, const session::SessionView &view) {
   setSwitch(switches.decibels, view.decibels);
   setSwitch(switches.axes, view.axes);
   setSwitch(switches.fitToWindow, view.fitToWindow);
+  setSwitch(switches.phases, view.phase);
+  setSwitch(switches.centredPhases, view.centredPhase);
 }
 
 void applyViewZoom(Form2 &window, const session::SessionView &view) {

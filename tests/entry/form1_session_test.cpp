@@ -120,7 +120,17 @@ INSTANTIATE_TEST_SUITE_P(
                     RoundTrip{"NarrowPulsesInDecibels",
                               "Option2",
                               {.drawing = true, .decibels = true, .axes = true}},
-                    RoundTrip{"NarrowPulsesPlain", "Option2", {.drawing = true}}),
+                    RoundTrip{"NarrowPulsesPlain", "Option2", {.drawing = true}},
+                    RoundTrip{"SquareWaveCentredPhases",
+                              "Option1",
+                              {.drawing = true, .axes = true, .phase = true, .centredPhase = true}},
+                    // The dB choice is kept for the moduli while the phases are shown.
+                    RoundTrip{"NarrowPulsesPhasesOverDecibels",
+                              "Option2",
+                              {.drawing = true,
+                               .decibels = true,
+                               .harmonicsShown = session::ShownRange{10, 60},
+                               .phase = true}}),
     testing_support::CaseName());
 
 TEST_F(Form1SessionTest, ProposesTheNameOfTheFieldsInTheFolderOfTheExports) {
