@@ -71,13 +71,17 @@ Form2::Form2() {
       *findChild<QScrollArea *>(QString(), Qt::FindDirectChildrenOnly),
       [this] { fitDrawingToArea(); });
   m_zoomPointer = std::make_unique<graphs::PlotZoomPointer>(*this);
-  graphs::addPlotMenu(*this, *m_overlays);
+  m_switches = graphs::addPlotMenu(*this, *m_overlays);
 }
 
 void Form2::showDrawing(platform::LineCanvas &&drawing, plot::DrawnPlot plot) {
   show();
   // A window already open comes forward, as the user asked to see it.
   activateWindow();
+  takeDrawing(std::move(drawing), std::move(plot));
+}
+
+void Form2::takeDrawing(platform::LineCanvas &&drawing, plot::DrawnPlot plot) {
   m_drawingArea = drawing.area();
   m_picture1->setDrawing(std::move(drawing));
   // A new drawing is shown whole, as the zoom was another analysis's.

@@ -9,6 +9,7 @@
 
 #include "commands/work_runner.h"
 #include "exports/save_dialog.h"
+#include "graphs/plot_menu.h"
 #include "platform/linecanvas.h"
 #include "plot/drawn_plot.h"
 
@@ -87,6 +88,11 @@ class Form2 final : public QWidget {
   // Shows the window, brought forward, with drawing in Picture1 in place of what it held; plot
   // is what it was made from. Then tells drawingShown.
   void showDrawing(platform::LineCanvas &&drawing, plot::DrawnPlot plot);
+  // The same without showing the window: for the files that the command line makes.
+  void takeDrawing(platform::LineCanvas &&drawing, plot::DrawnPlot plot);
+
+  // The view switches of the context menu, which hold what the window shows.
+  const graphs::PlotSwitches &switches() const { return m_switches; }
 
   // How this window's exports ask where to save: the file dialog until another is set.
   exports::SaveFileChooser saveFileChooser() const { return m_saveFileChooser; }
@@ -96,6 +102,9 @@ class Form2 final : public QWidget {
   // The analysis of the drawing that showDrawing has just shown.
   void drawingShown(const Module1::SharedAnalysis &analysis);
   void horizontalZoomChanged();
+  // The user chose "Apri sessione..." or "Salva sessione..." here.
+  void sessionOpenAsked();
+  void sessionSaveAsked();
 
  private:
   Form2();
@@ -119,6 +128,7 @@ class Form2 final : public QWidget {
   std::unique_ptr<graphs::PlotKeyboard> m_keyboard;  // goes before the overlays it marks
   std::unique_ptr<graphs::PlotFit> m_fit;
   std::unique_ptr<graphs::PlotZoomPointer> m_zoomPointer;
+  graphs::PlotSwitches m_switches;
   std::optional<plot::DrawnPlot> m_drawnPlot;
   QSize m_drawingArea;  // Picture1's area that the drawing shown was made for
   plot::SpectrumScale m_spectrumScale = plot::SpectrumScale::Linear;

@@ -75,6 +75,12 @@ void copyPlotImage(Form2 &window) {
   if (window.drawnPlot()) exports::copyPlotImage(copiedImage(window));
 }
 
+void printPlotPage(Form2 &window) {
+  if (window.drawnPlot()) exports::printPlotPage(shownPlot(window), &window);
+}
+
+}  // namespace
+
 // What the user asked to save is what was shown when asked.
 void savePlotImage(Form2 &window) {
   if (!window.drawnPlot()) return;
@@ -96,9 +102,7 @@ void exportSamplesCsv(Form2 &window) {
   }
 }
 
-void printPlotPage(Form2 &window) {
-  if (window.drawnPlot()) exports::printPlotPage(shownPlot(window), &window);
-}
+namespace {
 
 // The lower half's view as the two phase switches choose it.
 plot::SpectrumView chosenView(const QAction &phases, const QAction &centred) {
@@ -129,7 +133,7 @@ void connectPhaseSwitches(Form2 &window, QAction &phases, QAction &centred, QAct
 
 }  // namespace
 
-void addPlotMenu(Form2 &window, PlotOverlays &overlays) {
+PlotSwitches addPlotMenu(Form2 &window, PlotOverlays &overlays) {
   // From here the table describes the drawing, which later commands may no longer match.
   QAction *table = harmonics::addHarmonicsWindowAction(
       window, harmonics::analysisSourceOf(
@@ -163,8 +167,8 @@ void addPlotMenu(Form2 &window, PlotOverlays &overlays) {
   QObject::connect(fit, &QAction::toggled, &window, &Form2::setPlotFitsWindow);
   QAction *phases =
       addSwitch(window, QT_TRANSLATE_NOOP("graphs", "Spettro di fase"), Qt::CTRL | Qt::Key_H);
-  QAction *centred = addSwitch(
-      window, QT_TRANSLATE_NOOP("graphs", "Fase rispetto al centro dell'impulso"), {});
+  QAction *centred =
+      addSwitch(window, QT_TRANSLATE_NOOP("graphs", "Fase rispetto al centro dell'impulso"), {});
   centred->setEnabled(false);
   connectPhaseSwitches(window, *phases, *centred, *decibels);
 
@@ -206,12 +210,20 @@ void addPlotMenu(Form2 &window, PlotOverlays &overlays) {
     items.append(action);
   }
   items.append(addSeparator(window));
+  QAction *openSession = addWindowAction(window, QT_TRANSLATE_NOOP("graphs", "Apri sessione..."),
+                                         Qt::CTRL | Qt::Key_O);
+  QObject::connect(openSession, &QAction::triggered, &window, &Form2::sessionOpenAsked);
+  QAction *saveSession = addWindowAction(window, QT_TRANSLATE_NOOP("graphs", "Salva sessione..."),
+                                         Qt::CTRL | Qt::SHIFT | Qt::Key_O);
+  QObject::connect(saveSession, &QAction::triggered, &window, &Form2::sessionSaveAsked);
+  items.append({openSession, saveSession, addSeparator(window)});
   items.append(platform::makeLanguageMenu(window));
   items.append(help::addHelpAction(window));
 
   platform::PictureBox &picture = window.Picture1();
   picture.addActions(items);
   picture.setContextMenuPolicy(Qt::ActionsContextMenu);
+  return {envelope, reconstruction, decibels, axes, fit, phases, centred};
 }
 
 }  // namespace graphs

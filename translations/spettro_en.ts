@@ -2,15 +2,94 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="it_IT">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Mostra questo aiuto ed esce.</source>
+        <translation>Shows this help and exits.</translation>
+    </message>
+    <message>
+        <source>Mostra la versione del programma ed esce.</source>
+        <translation>Shows the program&apos;s version and exits.</translation>
+    </message>
+    <message>
+        <source>Riempie i campi con un tipo di impulso, prima di --set: &quot;quadra&quot; (onda quadra, D.C. = 0.5) o &quot;impulsi&quot; (impulsi stretti, D.C. = 0.01).</source>
+        <translation>Fills the fields with a pulse type, before --set: &quot;quadra&quot; (square wave, D.C. = 0.5) or &quot;impulsi&quot; (narrow pulses, D.C. = 0.01).</translation>
+    </message>
+    <message>
+        <source>TIPO</source>
+        <translation>TYPE</translation>
+    </message>
+    <message>
+        <source>Scrive VALORE nel campo NOME come se fosse digitato; NOME è Vmax, f, N, M, D, Np o z. Si può ripetere.</source>
+        <translation>Writes VALUE into the field NAME as if typed; NAME is Vmax, f, N, M, D, Np or z. May be repeated.</translation>
+    </message>
+    <message>
+        <source>NOME=VALORE</source>
+        <translation>NAME=VALUE</translation>
+    </message>
+    <message>
+        <source>Salva l&apos;immagine dei grafici nel FILE, PNG, SVG o PDF secondo l&apos;estensione, senza aprire finestre. Si può ripetere.</source>
+        <translation>Saves the image of the graphs into FILE, PNG, SVG or PDF by its extension, without opening windows. May be repeated.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>Esporta le armoniche nel FILE CSV, senza aprire finestre. Si può ripetere.</source>
+        <translation>Exports the harmonics into the CSV FILE, without opening windows. May be repeated.</translation>
+    </message>
+    <message>
+        <source>Esporta i campioni di un periodo nel FILE CSV, senza aprire finestre. Si può ripetere.</source>
+        <translation>Exports the samples of one period into the CSV FILE, without opening windows. May be repeated.</translation>
+    </message>
+    <message>
+        <source>Disegna gli assi graduati.</source>
+        <translation>Draws the graduated axes.</translation>
+    </message>
+    <message>
+        <source>Disegna lo spettro in scala dB.</source>
+        <translation>Draws the spectrum on the dB scale.</translation>
+    </message>
+    <message>
+        <source>Disegna l&apos;inviluppo teorico.</source>
+        <translation>Draws the theoretical envelope.</translation>
+    </message>
+    <message>
+        <source>Disegna la ricostruzione con M armoniche.</source>
+        <translation>Draws the reconstruction with M harmonics.</translation>
+    </message>
+    <message>
+        <source>Spettro: lo spettro (serie di Fourier) di un segnale impulsivo rettangolare periodico unipolare.</source>
+        <translation>Spettro: the spectrum (Fourier series) of a periodic unipolar rectangular pulse signal.</translation>
+    </message>
+    <message>
+        <source>La sessione da aprire, o da cui fare i file.</source>
+        <translation>The session to open, or to make the files from.</translation>
+    </message>
+    <message>
+        <source>[FILE.spettro]</source>
+        <translation>[FILE.spettro]</translation>
+    </message>
+    <message>
+        <source>Tipo di impulso sconosciuto: %1 (quadra o impulsi)</source>
+        <translation>Unknown pulse type: %1 (quadra or impulsi)</translation>
+    </message>
+    <message>
+        <source>--set vuole NOME=VALORE, con NOME tra Vmax, f, N, M, D, Np e z: %1</source>
+        <translation>--set wants NAME=VALUE, with NAME among Vmax, f, N, M, D, Np and z: %1</translation>
+    </message>
+    <message>
+        <source>L&apos;immagine deve avere l&apos;estensione .png, .svg o .pdf: %1</source>
+        <translation>The image must have the extension .png, .svg or .pdf: %1</translation>
+    </message>
+    <message>
+        <source>Si può aprire una sola sessione</source>
+        <translation>Only one session can be opened</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
-    <message>
-        <source>Memoria insufficiente per questo calcolo: riduci il numero di campioni o di armoniche</source>
-        <translation>Not enough memory for this computation: reduce the number of samples or of harmonics</translation>
-    </message>
-    <message>
-        <source>Il calcolo non è stato completato per un errore interno</source>
-        <translation>The computation was not completed because of an internal error</translation>
-    </message>
     <message>
         <source>Calcola modulo armonica N° z</source>
         <translation>Compute modulus of harmonic N° z</translation>
@@ -67,6 +146,14 @@
         <source>Attendere!</source>
         <translation>Wait!</translation>
     </message>
+    <message>
+        <source>Apri sessione...</source>
+        <translation>Open session...</translation>
+    </message>
+    <message>
+        <source>Salva sessione...</source>
+        <translation>Save session...</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -111,6 +198,68 @@
     <message>
         <source>Lingua</source>
         <translation>Language</translation>
+    </message>
+</context>
+<context>
+    <name>Session</name>
+    <message>
+        <source>Impossibile leggere il file %1: %2</source>
+        <translation>Cannot read the file %1: %2</translation>
+    </message>
+    <message>
+        <source>Il file è troppo grande per essere una sessione di Spettro (più di 1 MB)</source>
+        <translation>The file is too large to be a Spettro session (more than 1 MB)</translation>
+    </message>
+    <message>
+        <source>La sessione non è valida: manca il valore &quot;%1&quot;</source>
+        <translation>The session is not valid: the value &quot;%1&quot; is missing</translation>
+    </message>
+    <message>
+        <source>La sessione non è valida: il valore &quot;%1&quot; non è del tipo atteso</source>
+        <translation>The session is not valid: the value &quot;%1&quot; is not of the expected type</translation>
+    </message>
+    <message>
+        <source>La sessione non è valida: il testo di %1 supera i 1000 caratteri</source>
+        <translation>The session is not valid: the text of %1 exceeds 1000 characters</translation>
+    </message>
+    <message>
+        <source>La sessione non è valida: il testo di %1 contiene caratteri di controllo</source>
+        <translation>The session is not valid: the text of %1 holds control characters</translation>
+    </message>
+    <message>
+        <source>La sessione non è valida: il riferimento è fuori dai limiti del calcolo</source>
+        <translation>The session is not valid: the reference is outside the limits of the computation</translation>
+    </message>
+    <message>
+        <source>Il file non è una sessione di Spettro</source>
+        <translation>The file is not a Spettro session</translation>
+    </message>
+    <message>
+        <source>La sessione è stata salvata da una versione più recente di Spettro</source>
+        <translation>The session was saved by a newer version of Spettro</translation>
+    </message>
+    <message>
+        <source>Il file non è una sessione di Spettro: il suo contenuto non è JSON</source>
+        <translation>The file is not a Spettro session: its content is not JSON</translation>
+    </message>
+</context>
+<context>
+    <name>SessionCommands</name>
+    <message>
+        <source>Salva sessione</source>
+        <translation>Save session</translation>
+    </message>
+    <message>
+        <source>Sessione di Spettro (*.spettro)</source>
+        <translation>Spettro session (*.spettro)</translation>
+    </message>
+    <message>
+        <source>Apri sessione</source>
+        <translation>Open session</translation>
+    </message>
+    <message>
+        <source>Sessione di Spettro (*.spettro);;Tutti i file (*)</source>
+        <translation>Spettro session (*.spettro);;All files (*)</translation>
     </message>
 </context>
 <context>
@@ -190,6 +339,14 @@
     <message>
         <source>il numero della armonica di cui si vuole calcolare il modulo</source>
         <translation>the number of the harmonic whose modulus is wanted</translation>
+    </message>
+    <message>
+        <source>Memoria insufficiente per questo calcolo: riduci il numero di campioni o di armoniche</source>
+        <translation>Not enough memory for this computation: reduce the number of samples or of harmonics</translation>
+    </message>
+    <message>
+        <source>Il calcolo non è stato completato per un errore interno</source>
+        <translation>The computation was not completed because of an internal error</translation>
     </message>
 </context>
 <context>
@@ -288,6 +445,14 @@
     <message>
         <source>Fase rispetto al centro dell&apos;impulso</source>
         <translation>Phase from the pulse centre</translation>
+    </message>
+    <message>
+        <source>Apri sessione...</source>
+        <translation>Open session...</translation>
+    </message>
+    <message>
+        <source>Salva sessione...</source>
+        <translation>Save session...</translation>
     </message>
 </context>
 <context>

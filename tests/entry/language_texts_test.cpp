@@ -230,9 +230,11 @@ TEST_F(EnglishTexts, TheMenus) {
   for (int y = 2; y < m_form.height() && background.isNull(); y += 7) {
     if (!m_form.childAt(2, y)) background = {2, y};
   }
-  EXPECT_EQ(rightPressMenu(m_form, background),
-            (std::vector<MenuItem>{item("Harmonics table...", "Ctrl+T"), item("Language", ""),
-                                   item("Guide", "F1")}));
+  EXPECT_EQ(
+      rightPressMenu(m_form, background),
+      (std::vector<MenuItem>{
+          item("Harmonics table...", "Ctrl+T"), item("Open session...", "Ctrl+O"),
+          item("Save session...", "Ctrl+Shift+O"), item("Language", ""), item("Guide", "F1")}));
 
   choosePreset("Option1");
   click("Command2");
@@ -240,18 +242,29 @@ TEST_F(EnglishTexts, TheMenus) {
   ASSERT_NE(graphs, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowActive(graphs));
   const MenuItem separator{{}, true, {}};
-  EXPECT_EQ(
-      rightPressMenu(graphs->Picture1(), graphs->Picture1().rect().center()),
-      (std::vector<MenuItem>{
-          item("Harmonics table...", "Ctrl+T"), separator,
-          item("Theoretical envelope", "Ctrl+E", true),
-          item("Reconstruction with M harmonics", "Ctrl+R", true), item("dB scale", "Ctrl+L", true),
-          item("Graduated axes", "Ctrl+G", true), item("Fit to window", "Ctrl+Shift+G", true),
-          item("Phase spectrum", "Ctrl+H", true), item("Phase from the pulse centre", "", true),
-          item("Whole view", "Ctrl+0"), separator, item("Copy image", "Ctrl+C"),
-          item("Save image...", "Ctrl+S"), item("Export harmonics CSV...", "Ctrl+Shift+S"),
-          item("Export samples CSV...", "Ctrl+Shift+C"), item("Print...", "Ctrl+P"), separator,
-          item("Language", ""), item("Guide", "F1")}));
+  EXPECT_EQ(rightPressMenu(graphs->Picture1(), graphs->Picture1().rect().center()),
+            (std::vector<MenuItem>{item("Harmonics table...", "Ctrl+T"),
+                                   separator,
+                                   item("Theoretical envelope", "Ctrl+E", true),
+                                   item("Reconstruction with M harmonics", "Ctrl+R", true),
+                                   item("dB scale", "Ctrl+L", true),
+                                   item("Graduated axes", "Ctrl+G", true),
+                                   item("Fit to window", "Ctrl+Shift+G", true),
+                                   item("Phase spectrum", "Ctrl+H", true),
+                                   item("Phase from the pulse centre", "", true),
+                                   item("Whole view", "Ctrl+0"),
+                                   separator,
+                                   item("Copy image", "Ctrl+C"),
+                                   item("Save image...", "Ctrl+S"),
+                                   item("Export harmonics CSV...", "Ctrl+Shift+S"),
+                                   item("Export samples CSV...", "Ctrl+Shift+C"),
+                                   item("Print...", "Ctrl+P"),
+                                   separator,
+                                   item("Open session...", "Ctrl+O"),
+                                   item("Save session...", "Ctrl+Shift+O"),
+                                   separator,
+                                   item("Language", ""),
+                                   item("Guide", "F1")}));
 }
 
 QString page(const char *path) {

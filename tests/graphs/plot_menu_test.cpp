@@ -49,6 +49,9 @@ std::vector<MenuItem> plotMenu(bool envelopeChecked, bool reconstructionChecked,
           command("Esporta campioni CSV...", "Ctrl+Shift+C"),
           command("Stampa...", "Ctrl+P"),
           {{}, true, {}},
+          command("Apri sessione...", "Ctrl+O"),
+          command("Salva sessione...", "Ctrl+Shift+O"),
+          {{}, true, {}},
           command("Lingua", ""),
           command("Guida", "F1")};
 }
