@@ -94,7 +94,9 @@ void exportSamplesCsv(Form2 &window) {
 }
 
 void printPlotPage(Form2 &window) {
-  if (window.drawnPlot()) exports::printPlotPage(shownPlot(window), &window);
+  if (window.drawnPlot()) {
+    exports::printPlotPage(shownPlot(window), &window, window.runOptions());
+  }
 }
 
 }  // namespace
