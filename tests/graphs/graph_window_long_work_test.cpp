@@ -2,11 +2,14 @@
 // Copyright the Spettro developers
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMetaObject>
+#include <QProgressDialog>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -342,13 +345,25 @@ TEST(WrittenAside, EveryWriteAfterTheCancelFails) {
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("old\n");
   }
-  ProgressWindowWatcher progress(Answer::Cancel);
+  ProgressWindowWatcher progress(Answer::LetItFinish);
   MessageBoxRecorder boxes;
   std::vector<qint64> written;
   exports::writeAside(
       target, {},
       [&written](QIODevice &device, commands::WorkProgress &work) {
         written.push_back(device.write("before"));
+        // "Annulla" pressed in the midst of the work.
+        QMetaObject::invokeMethod(
+            qApp,
+            [] {
+              for (auto *window : QApplication::topLevelWidgets()) {
+                auto *shown = qobject_cast<QProgressDialog *>(window);
+                if (auto *button = shown ? shown->findChild<QAbstractButton *>() : nullptr) {
+                  button->click();
+                }
+              }
+            },
+            Qt::QueuedConnection);
         while (!work.cancelRequested()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         written.push_back(device.write("after"));
         return QString();
