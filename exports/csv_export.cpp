@@ -7,9 +7,11 @@
 #include <array>
 #include <cstring>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 #include <utility>
 
+#include "engine/harmonic_phase.h"
 #include "engine/pulse_samples.h"
 #include "engine/pulse_theory.h"
 #include "platform/shortest_number.h"
@@ -62,6 +64,13 @@ class CsvText {
     number(value);
   }
   void emptyCell() { append(m_separator); }
+  void cell(std::optional<double> value) {
+    if (value) {
+      cell(*value);
+    } else {
+      emptyCell();
+    }
+  }
   void endRow() {
     append("\n");
     if (--m_untilTick > 0) return;
@@ -176,8 +185,10 @@ QByteArray harmonicsCsv(const plot::DrawnPlot &plot, const TheoryColumns &theory
   const Module1::AnalysisResult &result = analysis.Result;
   const Module1::AnalysisParameters &parameters = result.Parameters;
   const int32_t harmonics = plot.harmonics();
+  const Module1::HarmonicPhases phases(plot.analysis);
   CsvText csv(layout, analysis,
-              {"k", "f_Hz", "a_k", "b_k", "modulo", "somme_esatte", "teoria_continua"},
+              {"k", "f_Hz", "a_k", "b_k", "modulo", "somme_esatte", "teoria_continua", "fase_gradi",
+               "fase_teorica_gradi"},
               qsizetype{harmonics} + 1, made);
   csv.startRow(0);
   csv.cell(0 * analysis.FrequencyHz);
@@ -186,6 +197,8 @@ QByteArray harmonicsCsv(const plot::DrawnPlot &plot, const TheoryColumns &theory
   csv.cell(result.DcComponent);
   csv.cell(parameters.Amplitude * theory.pulseSampleCount / parameters.SampleCount);
   csv.cell(parameters.Amplitude * parameters.DutyCycle);
+  csv.cell(phases.phase(0));
+  csv.cell(phases.sampledSumsPhase(0));
   csv.endRow();
   for (int32_t k = 1; k <= harmonics; ++k) {
     csv.startRow(k);
@@ -195,6 +208,8 @@ QByteArray harmonicsCsv(const plot::DrawnPlot &plot, const TheoryColumns &theory
     csv.cell(result.Spectrum(k));
     csv.cell(theory.exactSums(k));
     csv.cell(theory.continuousTheory(k));
+    csv.cell(phases.phase(k));
+    csv.cell(phases.sampledSumsPhase(k));
     csv.endRow();
   }
   return csv.take();

@@ -96,6 +96,19 @@ void showWriteFailure(const QString &path, const QString &reason, QWidget *paren
       parent);
 }
 
+bool writeFile(const QString &path, const ContentWriter &writeContent, QWidget *parent) {
+  StagedFile file(path);
+  QString reason = file.write(writeContent);
+  if (reason.isEmpty()) reason = file.commit();
+  if (reason.isEmpty()) return true;
+  showWriteFailure(path, reason, parent);
+  return false;
+}
+
+bool writeFile(const QString &path, const QByteArray &content, QWidget *parent) {
+  return writeFile(path, bytesWriter(content), parent);
+}
+
 ContentWriter bytesWriter(const QByteArray &content) {
   // In pieces, so that a device that gives up fails the rest soon.
   static constexpr qsizetype PieceSize = qsizetype{1} << 20;

@@ -44,6 +44,10 @@ class StagedFile final {
 // One message box, "Impossibile scrivere il file " + path + ": " + the reason.
 void showWriteFailure(const QString &path, const QString &reason, QWidget *parent = nullptr);
 
+// A StagedFile written and committed at once; a failure shows its message and returns false.
+bool writeFile(const QString &path, const ContentWriter &writeContent, QWidget *parent = nullptr);
+bool writeFile(const QString &path, const QByteArray &content, QWidget *parent = nullptr);
+
 // The writer of content as it is.
 ContentWriter bytesWriter(const QByteArray &content);
 

@@ -21,9 +21,9 @@
 #include <utility>
 
 #include "next_message_box.h"
+#include "platform/file_writing.h"
 #include "qstring_printer.h"
 #include "resource_limit.h"
-#include "whole_file_writing.h"
 
 namespace {
 
@@ -126,7 +126,7 @@ TEST(Startup, AWritePastTheFileSizeLimitFailsWithAMessageAndTheProgramLivesOn) {
   {
     ResourceLimit limit(RLIMIT_FSIZE, 64);
     ASSERT_TRUE(limit.isSet());
-    written = writeWholeFile(target, QByteArray(1000, 'x'));
+    written = platform::writeFile(target, QByteArray(1000, 'x'));
   }
   QCoreApplication::processEvents();
   EXPECT_FALSE(written);

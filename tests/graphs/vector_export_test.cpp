@@ -23,11 +23,11 @@
 #include "exported_files.h"
 #include "next_message_box.h"
 #include "pinned_locale.h"
+#include "platform/file_writing.h"
 #include "plot/line_recorder.h"
 #include "plot/plot_painting.h"
 #include "plot/plot_steps.h"
 #include "qstring_printer.h"
-#include "whole_file_writing.h"
 
 namespace {
 
@@ -35,13 +35,13 @@ using plot::LineRecorder;
 
 // The exports write these through platform::StagedFile too.
 bool saveSvg(const QString &path, const plot::VectorPlot &plot, QSize size) {
-  return writeWholeFile(
+  return platform::writeFile(
       path, [&plot, size](QIODevice &device) { return exports::writeSvg(device, plot, size); });
 }
 
 bool savePdf(const QString &path, const plot::VectorPlot &plot) {
-  return writeWholeFile(path,
-                        [&plot](QIODevice &device) { return exports::writePdf(device, plot); });
+  return platform::writeFile(
+      path, [&plot](QIODevice &device) { return exports::writePdf(device, plot); });
 }
 
 const QColor foreground(0, 0, 0);

@@ -21,7 +21,6 @@
 #include "next_message_box.h"
 #include "qstring_printer.h"
 #include "tiny_file_system.h"
-#include "whole_file_writing.h"
 
 namespace {
 
@@ -65,7 +64,8 @@ class WriteFile : public testing::Test {
 TEST_F(WriteFile, WritesTheWholeContentAndNothingBeside) {
   const QByteArray content("i,t_s,s_V\n0,0,10\n");
   ShownMessageBox shown;
-  EXPECT_TRUE(writeAndReadMessage([&] { return writeWholeFile(path("a.csv"), content); }, shown));
+  EXPECT_TRUE(
+      writeAndReadMessage([&] { return platform::writeFile(path("a.csv"), content); }, shown));
   EXPECT_FALSE(shown.opened);
   EXPECT_EQ(contentOf(path("a.csv")), content);
   EXPECT_EQ(folderEntries(), QStringList{QStringLiteral("a.csv")});
@@ -73,7 +73,7 @@ TEST_F(WriteFile, WritesTheWholeContentAndNothingBeside) {
 
 TEST_F(WriteFile, ReplacesAnExistingFile) {
   makeFile(path("a.csv"), "old content that is longer than the new one\n");
-  EXPECT_TRUE(writeWholeFile(path("a.csv"), QByteArray("new\n")));
+  EXPECT_TRUE(platform::writeFile(path("a.csv"), QByteArray("new\n")));
   EXPECT_EQ(contentOf(path("a.csv")), QByteArray("new\n"));
   EXPECT_EQ(folderEntries(), QStringList{QStringLiteral("a.csv")});
 }
@@ -126,8 +126,8 @@ TEST_P(RefusedPath, ShowsTheItalianReasonAndLeavesTheFolderAsItWas) {
   }
   const QStringList before = folderEntries();
   ShownMessageBox shown;
-  EXPECT_FALSE(
-      writeAndReadMessage([&] { return writeWholeFile(target, QByteArray("content\n")); }, shown));
+  EXPECT_FALSE(writeAndReadMessage(
+      [&] { return platform::writeFile(target, QByteArray("content\n")); }, shown));
   ASSERT_TRUE(shown.opened);
   EXPECT_EQ(shown.text,
             messageStart + target + QStringLiteral(": ") + QString::fromUtf8(GetParam().reason));
@@ -223,7 +223,7 @@ TEST_P(RefusedBytes, ShowTheItalianReasonAndLeaveTheFolderAsItWas) {
       ASSERT_TRUE(limit->isSet());
     }
     written = writeAndReadMessage(
-        [&] { return writeWholeFile(target, writerOf(row.writer, content)); }, shown);
+        [&] { return platform::writeFile(target, writerOf(row.writer, content)); }, shown);
   }
   EXPECT_FALSE(written);
   EXPECT_EQ(entriesOf(folder), before);
@@ -248,7 +248,7 @@ TEST_F(WriteFile, AWriterThatGivesUpHalfwayLeavesTheExistingFileAndShowsItsReaso
   ShownMessageBox shown;
   EXPECT_FALSE(writeAndReadMessage(
       [&] {
-        return writeWholeFile(path("picture.png"), [](QIODevice &device) {
+        return platform::writeFile(path("picture.png"), [](QIODevice &device) {
           device.write("half of a picture");
           return QStringLiteral("immagine non valida");
         });
