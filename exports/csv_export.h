@@ -29,6 +29,9 @@ enum class CsvLayout {
   ItalianSpreadsheet,
 };
 
+// Told, while a CSV text is made, after every few rows how many; may raise to stop the making.
+using MadeRows = std::function<void(int64_t rows)>;
+
 // The three filters, Plain first, separated by ";;".
 QString csvFileFilters();
 // The layout of the filter the user selected; Plain for any other text.
@@ -47,7 +50,7 @@ struct TheoryColumns {
 // "i,t_s,s_V": one row per sample of one period, i from 0 to N - 1, the samples that the d.c.
 // component and the sums take; t_s = i / (N × FrequencyHz), empty when the frequency is 0.
 QByteArray samplesCsv(const Module1::CommittedAnalysis &analysis,
-                      CsvLayout layout = CsvLayout::Plain);
+                      CsvLayout layout = CsvLayout::Plain, const MadeRows &made = {});
 
 // The harmonics window's own theory columns for an analysis of these parameters.
 TheoryColumns theoryColumnsOf(const Module1::AnalysisParameters &parameters);
@@ -59,6 +62,6 @@ TheoryColumns theoryColumnsOf(const Module1::AnalysisParameters &parameters);
 // and A × D. The phases are those of Module1::HarmonicPhases, in degrees; an undefined phase is
 // an empty cell.
 QByteArray harmonicsCsv(const plot::DrawnPlot &plot, const TheoryColumns &theory,
-                        CsvLayout layout = CsvLayout::Plain);
+                        CsvLayout layout = CsvLayout::Plain, const MadeRows &made = {});
 
 }  // namespace exports

@@ -40,6 +40,8 @@ QString systemErrorText(int errorNumber) {
     case EBUSY:
     case ETXTBSY:
       return QCoreApplication::translate("platform", "file in uso");
+    case ECANCELED:
+      return QCoreApplication::translate("platform", "operazione annullata");
     default:
       return QCoreApplication::translate("platform", "errore di sistema n. %1").arg(errorNumber);
   }

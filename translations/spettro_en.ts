@@ -639,6 +639,10 @@
         <source>errore di sistema n. %1</source>
         <translation>system error no. %1</translation>
     </message>
+    <message>
+        <source>operazione annullata</source>
+        <translation>operation cancelled</translation>
+    </message>
 </context>
 <context>
     <name>plot</name>
