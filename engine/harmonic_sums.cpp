@@ -275,6 +275,8 @@ void HarmonicRun::sweep(SweepLane &lane, TermTally &tally, int64_t &evaluations)
 }
 
 void HarmonicRun::waitForTurn(uint64_t window) const {
+  // The turn comes within a window's work, often sooner than a sleeping thread wakes.
+  SpinWhile([&] { return m_windowsSummed.load() != window && !m_stopped; });
   for (uint64_t summed = m_windowsSummed.load(); summed != window && !m_stopped;
        summed = m_windowsSummed.load()) {
     m_windowsSummed.wait(summed);
