@@ -122,7 +122,8 @@ class KeptLanes {
     return lanes;
   }
 
-  // Lanes of a run that ran to its end: their marks are clear.
+  // Lanes of a run that has ended, cancelled or not: a window once marked is always evaluated,
+  // which clears its marks. Keeping those of a cancelled run also spares the cancel their freeing.
   static void giveBack(std::vector<std::unique_ptr<SweepLane>> &lanes) {
     std::lock_guard lock(mutex());
     for (auto &lane : lanes) {
@@ -208,9 +209,7 @@ class HarmonicRun {
         static_cast<std::size_t>(kMostSweepingThreads) / sweeping, 1, kMostLanesPerThread);
     m_lanes = KeptLanes::take(std::min<uint64_t>(sweeping * m_lanesPerThread, m_plan.windows));
   }
-  ~HarmonicRun() {
-    if (!m_stopped) KeptLanes::giveBack(m_lanes);
-  }
+  ~HarmonicRun() { KeptLanes::giveBack(m_lanes); }
   HarmonicRun(const HarmonicRun &) = delete;
   HarmonicRun &operator=(const HarmonicRun &) = delete;
 
@@ -306,8 +305,8 @@ void HarmonicRun::sweep(std::span<const std::unique_ptr<SweepLane>> lanes, TermT
     SweepLane &lane = *free[--freeCount];
     const uint64_t first = w * m_plan.windowProducts;
     const uint64_t end = std::min(first + m_plan.windowProducts, m_plan.products);
-    markTerms(first, end, lane);
     if (m_progress.cancelRequested()) return stop();
+    markTerms(first, end, lane);
     evaluations += lane.window.evaluate(first, end - first, n, m_period[0]);
     held[holding++] = {w, &lane};
   }
