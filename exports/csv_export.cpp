@@ -7,9 +7,11 @@
 #include <array>
 #include <cstring>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 #include <utility>
 
+#include "engine/harmonic_phase.h"
 #include "engine/pulse_samples.h"
 #include "engine/pulse_theory.h"
 #include "platform/shortest_number.h"
@@ -34,21 +36,26 @@ constexpr std::array<LayoutFilter, 3> layoutFilters{{
 // full-precision cells take more).
 constexpr qsizetype TypicalCellLength = 12;
 
+// Often enough for a cancel to be seen within some milliseconds.
+constexpr int64_t RowsPerTick = 4096;
+
 // Cells after the first are written with their leading separator, so that an empty cell is
 // just the separator. The text is written in place into a buffer sized ahead of it, since a file
 // of ten million samples takes thirty million numbers.
 class CsvText {
  public:
   CsvText(CsvLayout layout, const Module1::CommittedAnalysis &analysis,
-          std::initializer_list<std::string_view> columns, qsizetype rows)
-      : m_italian(layout == CsvLayout::ItalianSpreadsheet), m_separator(m_italian ? ";" : ",") {
+          std::initializer_list<std::string_view> columns, qsizetype rows, const MadeRows &made)
+      : m_italian(layout == CsvLayout::ItalianSpreadsheet),
+        m_separator(m_italian ? ";" : ","),
+        m_made(made) {
     m_text.resize(rows * static_cast<qsizetype>(columns.size()) * TypicalCellLength);
     if (layout == CsvLayout::WithParameters) appendParameters(analysis);
     for (const std::string_view &column : columns) {
       if (&column != columns.begin()) append(m_separator);
       append(column);
     }
-    endRow();
+    append("\n");
   }
 
   void startRow(int64_t index) { append(platform::ShortestDigits(index).view()); }
@@ -57,7 +64,19 @@ class CsvText {
     number(value);
   }
   void emptyCell() { append(m_separator); }
-  void endRow() { append("\n"); }
+  void cell(std::optional<double> value) {
+    if (value) {
+      cell(*value);
+    } else {
+      emptyCell();
+    }
+  }
+  void endRow() {
+    append("\n");
+    if (--m_untilTick > 0) return;
+    m_untilTick = RowsPerTick;
+    if (m_made) m_made(RowsPerTick);
+  }
 
   QByteArray take() {
     m_text.resize(m_length);
@@ -86,10 +105,9 @@ class CsvText {
       append(" = ");
       number(line.value);
       append(line.unit);
-      endRow();
+      append("\n");
     }
-    append("# Spettro " SPETTRO_VERSION);
-    endRow();
+    append("# Spettro " SPETTRO_VERSION "\n");
   }
 
   void number(double value) {
@@ -109,6 +127,8 @@ class CsvText {
 
   bool m_italian;
   std::string_view m_separator;
+  const MadeRows &m_made;
+  int64_t m_untilTick = RowsPerTick;
   QByteArray m_text;
   qsizetype m_length = 0;
 };
@@ -128,11 +148,12 @@ CsvLayout csvLayoutOf(const QString &selectedFilter) {
   return CsvLayout::Plain;
 }
 
-QByteArray samplesCsv(const Module1::CommittedAnalysis &analysis, CsvLayout layout) {
+QByteArray samplesCsv(const Module1::CommittedAnalysis &analysis, CsvLayout layout,
+                      const MadeRows &made) {
   const Module1::AnalysisResult &result = analysis.Result;
   const int32_t n = result.Parameters.SampleCount;
   const double frequency = analysis.FrequencyHz;
-  CsvText csv(layout, analysis, {"i", "t_s", "s_V"}, n);
+  CsvText csv(layout, analysis, {"i", "t_s", "s_V"}, n, made);
   for (int32_t i = 0; i < n; ++i) {
     csv.startRow(i);
     if (frequency == 0) {
@@ -158,15 +179,17 @@ TheoryColumns theoryColumnsOf(const Module1::AnalysisParameters &parameters) {
           }};
 }
 
-QByteArray harmonicsCsv(const plot::DrawnPlot &plot, const TheoryColumns &theory,
-                        CsvLayout layout) {
+QByteArray harmonicsCsv(const plot::DrawnPlot &plot, const TheoryColumns &theory, CsvLayout layout,
+                        const MadeRows &made) {
   const Module1::CommittedAnalysis &analysis = *plot.analysis;
   const Module1::AnalysisResult &result = analysis.Result;
   const Module1::AnalysisParameters &parameters = result.Parameters;
   const int32_t harmonics = plot.harmonics();
+  const Module1::HarmonicPhases phases(plot.analysis);
   CsvText csv(layout, analysis,
-              {"k", "f_Hz", "a_k", "b_k", "modulo", "somme_esatte", "teoria_continua"},
-              qsizetype{harmonics} + 1);
+              {"k", "f_Hz", "a_k", "b_k", "modulo", "somme_esatte", "teoria_continua", "fase_gradi",
+               "fase_teorica_gradi"},
+              qsizetype{harmonics} + 1, made);
   csv.startRow(0);
   csv.cell(0 * analysis.FrequencyHz);
   csv.cell(result.DcComponent);
@@ -174,6 +197,8 @@ QByteArray harmonicsCsv(const plot::DrawnPlot &plot, const TheoryColumns &theory
   csv.cell(result.DcComponent);
   csv.cell(parameters.Amplitude * theory.pulseSampleCount / parameters.SampleCount);
   csv.cell(parameters.Amplitude * parameters.DutyCycle);
+  csv.cell(phases.phase(0));
+  csv.cell(phases.sampledSumsPhase(0));
   csv.endRow();
   for (int32_t k = 1; k <= harmonics; ++k) {
     csv.startRow(k);
@@ -183,6 +208,8 @@ QByteArray harmonicsCsv(const plot::DrawnPlot &plot, const TheoryColumns &theory
     csv.cell(result.Spectrum(k));
     csv.cell(theory.exactSums(k));
     csv.cell(theory.continuousTheory(k));
+    csv.cell(phases.phase(k));
+    csv.cell(phases.sampledSumsPhase(k));
     csv.endRow();
   }
   return csv.take();

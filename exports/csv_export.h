@@ -29,6 +29,9 @@ enum class CsvLayout {
   ItalianSpreadsheet,
 };
 
+// Told, while a CSV text is made, after every few rows how many; may raise to stop the making.
+using MadeRows = std::function<void(int64_t rows)>;
+
 // The three filters, Plain first, separated by ";;".
 QString csvFileFilters();
 // The layout of the filter the user selected; Plain for any other text.
@@ -47,16 +50,18 @@ struct TheoryColumns {
 // "i,t_s,s_V": one row per sample of one period, i from 0 to N - 1, the samples that the d.c.
 // component and the sums take; t_s = i / (N × FrequencyHz), empty when the frequency is 0.
 QByteArray samplesCsv(const Module1::CommittedAnalysis &analysis,
-                      CsvLayout layout = CsvLayout::Plain);
+                      CsvLayout layout = CsvLayout::Plain, const MadeRows &made = {});
 
 // The harmonics window's own theory columns for an analysis of these parameters.
 TheoryColumns theoryColumnsOf(const Module1::AnalysisParameters &parameters);
 
-// "k,f_Hz,a_k,b_k,modulo,somme_esatte,teoria_continua": one row per harmonic k from 0 to the
-// drawing's harmonics. Row 0 holds the d.c. component as the constant term of the series, so
-// that the sum over the rows of a_k cos(2πkft) + b_k sin(2πkft) is the partial sum: a_k and
-// modulo the d.c. component as it is (signed), b_k 0, then A × L / N and A × D.
+// "k,f_Hz,a_k,b_k,modulo,somme_esatte,teoria_continua,fase_gradi,fase_teorica_gradi": one row
+// per harmonic k from 0 to the drawing's harmonics. Row 0 holds the d.c. component as the
+// constant term of the series, so that the sum over the rows of a_k cos(2πkft) + b_k sin(2πkft)
+// is the partial sum: a_k and modulo the d.c. component as it is (signed), b_k 0, then A × L / N
+// and A × D. The phases are those of Module1::HarmonicPhases, in degrees; an undefined phase is
+// an empty cell.
 QByteArray harmonicsCsv(const plot::DrawnPlot &plot, const TheoryColumns &theory,
-                        CsvLayout layout = CsvLayout::Plain);
+                        CsvLayout layout = CsvLayout::Plain, const MadeRows &made = {});
 
 }  // namespace exports

@@ -5,7 +5,9 @@
 #include <QPointF>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
+#include "engine/harmonic_phase.h"
 #include "plot/drawn_plot.h"
 
 namespace graphs {
@@ -41,7 +43,7 @@ class KeyboardCursor {
   void toLast();
 
   // The read-out's text for the place, in its own patterns, but with a time to as many decimals
-  // as tell the point from its neighbours.
+  // as tell the point from its neighbours; in the phase view, the phase of the line.
   QString text() const;
   // The place in user coordinates: the top of a line, or a point of the trace.
   QPointF point() const;
@@ -62,8 +64,12 @@ class KeyboardCursor {
   double valueAt(int32_t point) const;
   int32_t edgeAfter(int32_t point) const;
   int32_t edgeBefore(int32_t point) const;
+  // The phase of a line, as the phase view shows it.
+  std::optional<double> phaseOf(int32_t line) const;
 
   plot::DrawnPlot m_plot;
+  // Only for a drawing that shows the phases.
+  std::optional<Module1::HarmonicPhases> m_phases;
   int32_t m_lastLine;
   int32_t m_lastPoint;
   plot::PlotGeometry::IndexRange m_linesShown;

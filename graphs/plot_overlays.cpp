@@ -42,9 +42,13 @@ void PlotOverlays::lay() {
   std::vector<platform::OverlayLine> lines;
   if (m_plot && m_plot->analysis) {
     const int width = m_picture.deviceAreaWidth();
-    fill(m_envelope, plot::envelopeLines, width);
+    // The envelope bounds the moduli: over the phases it would mean nothing, and it stays
+    // switched on for when the moduli come back.
+    const bool envelopeApplies = m_plot->View == plot::SpectrumView::Moduli;
+    if (envelopeApplies) fill(m_envelope, plot::envelopeLines, width);
     fill(m_reconstruction, plot::reconstructionLines, width);
     for (const Layer *layer : {&m_envelope, &m_reconstruction}) {
+      if (layer == &m_envelope && !envelopeApplies) continue;
       if (layer->shown) lines.insert(lines.end(), layer->lines->begin(), layer->lines->end());
     }
   }

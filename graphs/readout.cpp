@@ -2,6 +2,7 @@
 // Copyright the Spettro developers
 #include "graphs/readout.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <limits>
 
@@ -15,7 +16,7 @@ namespace {
 constexpr int ReadOutDecimals = 2;
 
 QString withUnit(const QString &number, double value, const char *unit) {
-  return std::isfinite(value) ? number + QString::fromLatin1(unit) : number;
+  return std::isfinite(value) ? number + QString::fromUtf8(unit) : number;
 }
 
 }  // namespace
@@ -50,6 +51,15 @@ QString spectrumText(double frequencyKilohertz, double volts) {
 QString decibelSpectrumText(double frequencyKilohertz, double volts) {
   return spectrumText(frequencyKilohertz, volts) + QStringLiteral(" (") +
          platform::fixedText(20 * std::log10(volts)) + QStringLiteral(" dBV)");
+}
+
+QString phaseText(double frequencyKilohertz, std::optional<double> degrees) {
+  const QString phase =
+      degrees ? withUnit(platform::fixedTextWithoutNegativeZero(*degrees, 1), *degrees, "°")
+              : QStringLiteral("—");
+  return QStringLiteral("f= ") +
+         withUnit(platform::fixedText(frequencyKilohertz), frequencyKilohertz, "kHz") +
+         QStringLiteral(" ; ") + QCoreApplication::translate("Form2", "fase = ") + phase;
 }
 
 }  // namespace readout

@@ -6,6 +6,7 @@
 // without a window. The values come from the plot's mapping (plot::PlotGeometry).
 
 #include <QString>
+#include <optional>
 
 namespace readout {
 
@@ -22,5 +23,9 @@ QString spectrumText(double frequencyKilohertz, double volts);
 // The dB view's: spectrumText followed by the level against 1 V, 20·log10(volts), by "0.00", as in
 // "f= 100.00kHz ; |S(f)| = 6.37E+00V (16.08 dBV)"; a zero modulus reads "(-infinito dBV)".
 QString decibelSpectrumText(double frequencyKilohertz, double volts);
+
+// The phase view's: "f= 100.00kHz ; fase = -90.0°", the phase in degrees to one decimal, a
+// rounding below 0 read as "0.0" (the centred phases are 0 or 180); none reads "fase = —".
+QString phaseText(double frequencyKilohertz, std::optional<double> degrees);
 
 }  // namespace readout

@@ -10,6 +10,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPointer>
+#include <QPromise>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionViewItem>
@@ -31,6 +32,12 @@
 namespace {
 
 constexpr int kWindowHeight = 560;
+
+// Tables up to this many rows are measured in some milliseconds, inside the handler; the longest,
+// of ten million rows, take a good part of a second.
+constexpr int32_t kRowsMeasuredAtOnce = 65536;
+// Measured at each end of a longer table while the rest is measured aside.
+constexpr int32_t kRowsMeasuredFirst = 1000;
 
 // The digit that the font draws widest, so that a text measured with every digit as that one is
 // as wide as any text of its pattern.
@@ -102,6 +109,8 @@ void Form3::follow(const harmonics::AnalysisSource &source) {
 
 void Form3::showAnalysis(const Module1::SharedAnalysis &analysis) {
   m_analysis = analysis;
+  // A measure of the table shown before goes on unheeded.
+  if (m_measuring) std::exchange(m_measuring, nullptr)->deleteLater();
   if (!analysis) {
     m_table = nullptr;
     m_model->setTable(nullptr);
@@ -120,14 +129,57 @@ void Form3::showAnalysis(const Module1::SharedAnalysis &analysis) {
   }
   m_model->setTable(m_table);
   m_view->show();
-  const std::array<QStringList, harmonics::HarmonicsColumnCount> widest =
-      harmonics::widestCellTexts(*m_table);
+  fitColumnsToTheRows();
+}
+
+void Form3::fitColumnsToTheRows() {
+  const Module1::HarmonicsTable &table = *m_table;
+  const int32_t last = table.harmonicCount();
+  if (last < kRowsMeasuredAtOnce) {
+    fitColumnsToAllRows(harmonics::widestCellTexts(table));
+    return;
+  }
+  Module1::HarmonicRanges ends;
+  for (int32_t k = 0; k < kRowsMeasuredFirst; ++k) {
+    ends.include(table.row(k));
+    ends.include(table.row(last - k));
+  }
+  fitColumns(harmonics::widestCellTexts(table, ends));
+
+  auto measure = std::make_shared<QPromise<WidestTexts>>();
+  auto *measuring = new QFutureWatcher<WidestTexts>(this);
+  m_measuring = measuring;
+  connect(measuring, &QFutureWatcherBase::finished, this, [this, measuring] {
+    if (measuring == m_measuring) finishColumns();
+  });
+  measuring->setFuture(measure->future());
+  measure->start();
+  m_measures.start([measure, rows = m_table, afterWork = m_runOptions.afterWork] {
+    measure->addResult(harmonics::widestCellTexts(*rows));
+    if (afterWork) afterWork();
+    measure->finish();
+  });
+}
+
+void Form3::finishColumns() {
+  if (!m_measuring) return;
+  QFutureWatcher<WidestTexts> *measuring = std::exchange(m_measuring, nullptr);
+  measuring->waitForFinished();
+  const WidestTexts widest = measuring->result();
+  measuring->deleteLater();
+  fitColumnsToAllRows(widest);
+}
+
+void Form3::fitColumnsToAllRows(const WidestTexts &widest) {
   m_mostCopiedRows = harmonics::mostCopiedRows(widest);
   fitColumns(widest);
+  emit columnsFitted();
 }
 
 void Form3::copySelectedRows() {
   if (!m_table) return;
+  // How many rows a copy holds follows from the widest texts of all the rows.
+  finishColumns();
   const std::vector<int32_t> rows = selectedRows();
   const auto selected = static_cast<int64_t>(rows.size());
   if (selected > m_mostCopiedRows) {
@@ -167,7 +219,7 @@ std::vector<int32_t> Form3::selectedRows() const {
   return rows;
 }
 
-void Form3::fitColumns(const std::array<QStringList, harmonics::HarmonicsColumnCount> &widest) {
+void Form3::fitColumns(const WidestTexts &widest) {
   QStyleOptionViewItem cell;
   cell.initFrom(m_view);
   cell.features = QStyleOptionViewItem::HasDisplay;

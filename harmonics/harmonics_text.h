@@ -17,7 +17,7 @@
 
 namespace harmonics {
 
-inline constexpr int HarmonicsColumnCount = 8;
+inline constexpr int HarmonicsColumnCount = 12;
 // The lines above the table when the spectrum folds.
 inline constexpr int MostHeaderLines = 7;
 
@@ -37,6 +37,9 @@ QString harmonicsCellText(const Module1::HarmonicRow &row, int column);
 // other than 0 (whose exponent may be the longest), of the last k, and "—" where a row may have
 // no value. Makes every row once.
 std::array<QStringList, HarmonicsColumnCount> widestCellTexts(const Module1::HarmonicsTable &table);
+// The same among the values of these ranges, which may be those of some rows only.
+std::array<QStringList, HarmonicsColumnCount> widestCellTexts(
+    const Module1::HarmonicsTable &table, const Module1::HarmonicRanges &ranges);
 
 // The rows given as tab-separated text under the header line, every line ending in "\n".
 // made, if any, is told after every few rows how many, and may raise to stop the copy.

@@ -2,27 +2,35 @@
 // Copyright the Spettro developers
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMetaObject>
+#include <QProgressDialog>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <limits>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "case_name.h"
 #include "commands/work_estimate.h"
 #include "engine/analysis.h"
+#include "exports/file_work.h"
 #include "exports/save_dialog.h"
 #include "graph_window.h"
 #include "message_box_recorder.h"
+#include "modal_answers.h"
 #include "progress_window_watcher.h"
 #include "qstring_printer.h"
 #include "same_images.h"
@@ -110,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(Presets, DecibelSwitchBehindTheWindow, testing::ValuesI
 
 struct SwitchCancelCase {
   const char *name;
-  bool fromDecibels;
+  bool startsSwitchedOn;
 };
 
 void PrintTo(const SwitchCancelCase &row, std::ostream *out) { *out << row.name; }
@@ -122,7 +130,7 @@ class DecibelSwitchCancelled : public GraphWindowLongWork,
 TEST_P(DecibelSwitchCancelled, LeavesTheSwitchTheScaleAndThePixelsAsTheyWere) {
   draw(NarrowPulses);
   showBothOverlays();
-  if (GetParam().fromDecibels) decibels().trigger();
+  if (GetParam().startsSwitchedOn) decibels().trigger();
   const SpectrumScale scale = form().spectrumScale();
   const QImage before = shown();
 
@@ -131,7 +139,7 @@ TEST_P(DecibelSwitchCancelled, LeavesTheSwitchTheScaleAndThePixelsAsTheyWere) {
   decibels().trigger();
 
   EXPECT_EQ(progress.shown().size(), 1u);
-  EXPECT_EQ(decibels().isChecked(), GetParam().fromDecibels);
+  EXPECT_EQ(decibels().isChecked(), GetParam().startsSwitchedOn);
   EXPECT_EQ(form().spectrumScale(), scale);
   EXPECT_EQ(form().drawnPlot()->Scale, scale);
   EXPECT_TRUE(sameImages(shown(), before));
@@ -144,6 +152,68 @@ INSTANTIATE_TEST_SUITE_P(Ways, DecibelSwitchCancelled,
                          testing::Values(SwitchCancelCase{"ToDecibels", false},
                                          SwitchCancelCase{"ToLinear", true}),
                          testing_support::CaseName{});
+
+// The phase spectrum is drawn through the same runner: behind the window with the handler's
+// pixels, and cancelled with the switches, the view and the pixels as they were.
+TEST_P(DecibelSwitchBehindTheWindow, ThePhaseSwitchGivesThePixelsOfTheHandlerBothWays) {
+  draw(GetParam().parameters);
+  QAction &phases = actionOf(form(), "Spettro di fase");
+  const QImage moduli = shown();
+  phases.trigger();
+  const QImage phasesInTheHandler = shown();
+  phases.trigger();
+  ASSERT_TRUE(sameImages(shown(), moduli));
+
+  form().setRunOptions(behindTheWindow());
+  ProgressWindowWatcher progress(Answer::LetItFinish);
+  phases.trigger();
+  EXPECT_EQ(progress.shown().size(), 1u);
+  EXPECT_EQ(form().drawnPlot()->View, plot::SpectrumView::Phases);
+  EXPECT_TRUE(sameImages(shown(), phasesInTheHandler));
+  phases.trigger();
+  EXPECT_EQ(progress.shown().size(), 2u);
+  EXPECT_TRUE(sameImages(shown(), moduli));
+}
+
+class PhaseSwitchCancelled : public GraphWindowLongWork,
+                             public testing::WithParamInterface<SwitchCancelCase> {};
+
+TEST_P(PhaseSwitchCancelled, LeavesTheSwitchesTheViewAndThePixelsAsTheyWere) {
+  draw(NarrowPulses);
+  QAction &phases = actionOf(form(), "Spettro di fase");
+  QAction &centred = actionOf(form(), "Fase rispetto al centro dell'impulso");
+  const bool fromPhases = GetParam().startsSwitchedOn;
+  if (fromPhases) phases.trigger();
+  const plot::SpectrumView view = form().spectrumView();
+  const QImage before = shown();
+
+  ProgressWindowWatcher progress(Answer::Cancel);
+  form().setRunOptions(behindTheWindow(progress.waitForTheAnswer()));
+  phases.trigger();
+
+  EXPECT_EQ(progress.shown().size(), 1u);
+  EXPECT_EQ(phases.isChecked(), fromPhases);
+  EXPECT_EQ(centred.isEnabled(), fromPhases);
+  EXPECT_EQ(decibels().isEnabled(), !fromPhases);
+  EXPECT_EQ(form().spectrumView(), view);
+  EXPECT_EQ(form().drawnPlot()->View, view);
+  EXPECT_TRUE(sameImages(shown(), before));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, PhaseSwitchCancelled,
+                         testing::Values(SwitchCancelCase{"ToPhases", false},
+                                         SwitchCancelCase{"ToModuli", true}),
+                         testing_support::CaseName{});
+
+TEST_F(GraphWindowLongWork, ClosingTheWindowDuringAPhaseSwitchEndsItWithTheWindow) {
+  draw(SquareWave);
+  ProgressWindowWatcher progress(Answer::CloseItsParent);
+  form().setRunOptions(behindTheWindow(progress.waitForTheAnswer()));
+  actionOf(form(), "Spettro di fase").trigger();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(progress.shown().size(), 1u);
+  EXPECT_EQ(openGraphWindow(), nullptr);
+}
 
 TEST_F(GraphWindowLongWork, ClosingTheWindowDuringASwitchEndsTheSwitchWithTheWindow) {
   draw(SquareWave);
@@ -198,6 +268,7 @@ struct ExportCase {
   const char *name;
   const char *item;
   const char *extension;
+  bool printed = false;  // through the print dialog's file output, not the save dialog
 };
 
 void PrintTo(const ExportCase &row, std::ostream *out) { *out << row.name; }
@@ -208,6 +279,7 @@ const ExportCase exportCases[] = {
     {"Pdf", "Salva immagine...", ".pdf"},
     {"HarmonicsCsv", "Esporta armoniche CSV...", ".csv"},
     {"SamplesCsv", "Esporta campioni CSV...", ".csv"},
+    {"PrintedToAFile", "Stampa...", ".pdf", true},
 };
 
 // A PDF file as two writes of the same page give it: without its dates and document id.
@@ -234,7 +306,10 @@ class ExportLongWork : public GraphWindowLongWork, public testing::WithParamInte
   }
   void exportAs(const QString &path) {
     m_path = path;
+    SeenPrintDialog print;
+    if (GetParam().printed) answerNextPrintDialog(print, path);
     actionOf(form(), GetParam().item).trigger();
+    EXPECT_EQ(print.opened, GetParam().printed);
   }
   QStringList folderEntries() const {
     return QDir(m_folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -319,5 +394,50 @@ TEST_P(ExportLongWork, AFailureIsToldOnceTheWindowHasClosed) {
 
 INSTANTIATE_TEST_SUITE_P(Formats, ExportLongWork, testing::ValuesIn(exportCases),
                          testing_support::CaseName{});
+
+// Qt's PDF engine finishes its document without looking at what its writes return: once
+// "Annulla" is pressed every later write of the content fails, so that it stops writing, and
+// nothing takes the old file's place.
+TEST(WrittenAside, EveryWriteAfterTheCancelFails) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString target = folder.filePath(QStringLiteral("plot.pdf"));
+  {
+    QFile old(target);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old\n");
+  }
+  ProgressWindowWatcher progress(Answer::LetItFinish);
+  MessageBoxRecorder boxes;
+  std::vector<qint64> written;
+  exports::writeAside(
+      target, {},
+      [&written](QIODevice &device, commands::WorkProgress &work) {
+        written.push_back(device.write("before"));
+        // "Annulla" pressed in the midst of the work.
+        QMetaObject::invokeMethod(
+            qApp,
+            [] {
+              for (auto *window : QApplication::topLevelWidgets()) {
+                auto *shown = qobject_cast<QProgressDialog *>(window);
+                if (auto *button = shown ? shown->findChild<QAbstractButton *>() : nullptr) {
+                  button->click();
+                }
+              }
+            },
+            Qt::QueuedConnection);
+        while (!work.cancelRequested()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        written.push_back(device.write("after"));
+        return QString();
+      },
+      nullptr, behindTheWindow());
+
+  EXPECT_EQ(progress.shown().size(), 1u);
+  EXPECT_EQ(written, (std::vector<qint64>{6, -1}));
+  EXPECT_TRUE(boxes.texts().empty());
+  EXPECT_EQ(contentOf(target), QByteArray("old\n"));
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+            QStringList{QStringLiteral("plot.pdf")});
+}
 
 }  // namespace
