@@ -205,8 +205,10 @@ class HarmonicRun {
         m_nextDirect(m_plan.shared + 1) {
     if (m_plan.windows == 0) return;
     const auto sweeping = static_cast<std::size_t>(std::min(m_threads, kMostSweepingThreads));
-    m_lanesPerThread = std::clamp<std::size_t>(
-        static_cast<std::size_t>(kMostSweepingThreads) / sweeping, 1, kMostLanesPerThread);
+    // A thread alone never waits for its turn; the others take two lanes where six allow it.
+    const std::size_t lanesAllowed =
+        sweeping == 1 ? 1 : static_cast<std::size_t>(kMostSweepingThreads) / sweeping;
+    m_lanesPerThread = std::clamp<std::size_t>(lanesAllowed, 1, kMostLanesPerThread);
     m_lanes = KeptLanes::take(std::min<uint64_t>(sweeping * m_lanesPerThread, m_plan.windows));
   }
   ~HarmonicRun() { KeptLanes::giveBack(m_lanes); }
