@@ -60,7 +60,8 @@ plot::VectorPlot vectorPlotOf(const ShownPlot &plot, const plot::LineRecorder &l
           plot::plotCaption(plot.plot),
           plot.overlays,
           painted,
-          plot.axes ? std::optional(plot.plot.geometry()) : std::nullopt};
+          plot.axes ? std::optional(plot.plot.geometry()) : std::nullopt,
+          plot.reference};
 }
 
 // The pixels shown, or the drawing recorded again with the overlays shown, as vectors.
@@ -91,8 +92,16 @@ commands::WorkSteps imageSteps(const ShownPlot &plot, const QImage &shown, Expor
                                      int64_t{shown.width()} * shown.height());
   }
   int64_t overlayVertices = 0;
-  for (const platform::OverlayLine &line : plot.overlays) overlayVertices += line.points.size();
-  const auto overlayLines = static_cast<int64_t>(plot.overlays.size());
+  int64_t overlayLines = 0;
+  const auto count = [&](const std::vector<platform::OverlayLine> &lines) {
+    for (const platform::OverlayLine &line : lines) overlayVertices += line.points.size();
+    overlayLines += static_cast<int64_t>(lines.size());
+  };
+  count(plot.overlays);
+  if (plot.reference) {
+    count(plot.reference->trace);
+    count(plot.reference->spectrum);
+  }
   return commands::VectorCopySteps(parametersOf(plot.plot), plot.plot.analysis->PeriodCount,
                                    overlayVertices, overlayLines);
 }

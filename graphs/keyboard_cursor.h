@@ -5,6 +5,8 @@
 #include <QPointF>
 #include <QString>
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 #include "plot/drawn_plot.h"
 
@@ -22,6 +24,9 @@ enum class CursorGraph { Signal, Spectrum };
 class KeyboardCursor {
  public:
   explicit KeyboardCursor(plot::DrawnPlot plot);
+
+  // The drawing kept for comparison, whose value at the place the text adds; none adds nothing.
+  void setReference(Module1::SharedAnalysis reference) { m_reference = std::move(reference); }
 
   CursorGraph graph() const { return m_graph; }
   int32_t index() const { return m_graph == CursorGraph::Signal ? m_point : m_line; }
@@ -41,7 +46,8 @@ class KeyboardCursor {
   void toLast();
 
   // The read-out's text for the place, in its own patterns, but with a time to as many decimals
-  // as tell the point from its neighbours.
+  // as tell the point from its neighbours; then the reference's value at the same harmonic or
+  // the same time, where it has one.
   QString text() const;
   // The place in user coordinates: the top of a line, or a point of the trace.
   QPointF point() const;
@@ -63,7 +69,12 @@ class KeyboardCursor {
   int32_t edgeAfter(int32_t point) const;
   int32_t edgeBefore(int32_t point) const;
 
+  // The text of the place alone, and the reference's value there.
+  QString placeText() const;
+  std::optional<double> referenceValue() const;
+
   plot::DrawnPlot m_plot;
+  Module1::SharedAnalysis m_reference;
   int32_t m_lastLine;
   int32_t m_lastPoint;
   plot::PlotGeometry::IndexRange m_linesShown;

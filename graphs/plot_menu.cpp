@@ -13,6 +13,7 @@
 #include "graphs/form2.h"
 #include "graphs/plot_overlays.h"
 #include "graphs/plot_zoom.h"
+#include "graphs/reference_actions.h"
 #include "harmonics/harmonics_window_action.h"
 #include "help/help_action.h"
 #include "platform/picturebox.h"
@@ -65,7 +66,8 @@ exports::ShownPlot shownPlot(const Form2 &window) {
           .area = picture.contentsRect().size(),
           .foreground = picture.palette().color(QPalette::WindowText),
           .background = picture.palette().color(QPalette::Window),
-          .axes = window.axesShown()};
+          .axes = window.axesShown(),
+          .reference = window.referenceLayer()};
 }
 
 void copyPlotImage(Form2 &window) {
@@ -144,9 +146,19 @@ void addPlotMenu(Form2 &window, PlotOverlays &overlays) {
   QAction *wholeView =
       addWindowAction(window, QStringLiteral("Vista intera"), Qt::CTRL | Qt::Key_0);
   makeWholeViewAction(*wholeView, window);
-  QList<QAction *> items{
-      table,     addSeparator(window), envelope, reconstruction, decibels, axes, fit,
-      wholeView, addSeparator(window)};
+  const ReferenceActions reference = addReferenceActions(window);
+  QList<QAction *> items{table,
+                         addSeparator(window),
+                         envelope,
+                         reconstruction,
+                         decibels,
+                         axes,
+                         fit,
+                         wholeView,
+                         addSeparator(window),
+                         reference.keep,
+                         reference.drop,
+                         addSeparator(window)};
   for (const Export &exported : exports) {
     QAction *action = addWindowAction(window, QString::fromUtf8(exported.text), exported.key);
     QObject::connect(action, &QAction::triggered, &window, [&window, run = exported.run] {

@@ -2,6 +2,7 @@
 // Copyright the Spettro developers
 #include "graphs/readout.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <limits>
 
@@ -50,6 +51,11 @@ QString spectrumText(double frequencyKilohertz, double volts) {
 QString decibelSpectrumText(double frequencyKilohertz, double volts) {
   return spectrumText(frequencyKilohertz, volts) + QStringLiteral(" (") +
          platform::fixedText(20 * std::log10(volts)) + QStringLiteral(" dBV)");
+}
+
+QString withReferenceText(const QString &text, double referenceVolts) {
+  return QCoreApplication::translate("readout", "%1 ; rif. %2")
+      .arg(text, withUnit(platform::scientificText(referenceVolts), referenceVolts, "V"));
 }
 
 }  // namespace readout
