@@ -7,11 +7,13 @@
 #include <array>
 #include <cstring>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 #include <utility>
 
 #include "engine/pulse_samples.h"
 #include "engine/pulse_theory.h"
+#include "engine/reference_values.h"
 #include "platform/shortest_number.h"
 
 namespace exports {
@@ -159,14 +161,33 @@ TheoryColumns theoryColumnsOf(const Module1::AnalysisParameters &parameters) {
 }
 
 QByteArray harmonicsCsv(const plot::DrawnPlot &plot, const TheoryColumns &theory,
-                        CsvLayout layout) {
+                        CsvLayout layout, const Module1::CommittedAnalysis *reference) {
   const Module1::CommittedAnalysis &analysis = *plot.analysis;
   const Module1::AnalysisResult &result = analysis.Result;
   const Module1::AnalysisParameters &parameters = result.Parameters;
   const int32_t harmonics = plot.harmonics();
   CsvText csv(layout, analysis,
-              {"k", "f_Hz", "a_k", "b_k", "modulo", "somme_esatte", "teoria_continua"},
+              reference ? std::initializer_list<std::string_view>{"k", "f_Hz", "a_k", "b_k",
+                                                                  "modulo", "somme_esatte",
+                                                                  "teoria_continua",
+                                                                  "riferimento_modulo", "differenza"}
+                        : std::initializer_list<std::string_view>{"k", "f_Hz", "a_k", "b_k",
+                                                                  "modulo", "somme_esatte",
+                                                                  "teoria_continua"},
               qsizetype{harmonics} + 1);
+  // The reference's cells of row k, whose modulo is that.
+  const auto referenceCells = [&csv, reference](int32_t k, double modulo) {
+    if (!reference) return;
+    const std::optional<double> line = Module1::ReferenceLine(*reference, k);
+    const std::optional<double> difference = Module1::DifferenceFromReference(modulo, line);
+    for (const std::optional<double> &value : {line, difference}) {
+      if (value) {
+        csv.cell(*value);
+      } else {
+        csv.emptyCell();
+      }
+    }
+  };
   csv.startRow(0);
   csv.cell(0 * analysis.FrequencyHz);
   csv.cell(result.DcComponent);
@@ -174,6 +195,7 @@ QByteArray harmonicsCsv(const plot::DrawnPlot &plot, const TheoryColumns &theory
   csv.cell(result.DcComponent);
   csv.cell(parameters.Amplitude * theory.pulseSampleCount / parameters.SampleCount);
   csv.cell(parameters.Amplitude * parameters.DutyCycle);
+  referenceCells(0, result.DcComponent);
   csv.endRow();
   for (int32_t k = 1; k <= harmonics; ++k) {
     csv.startRow(k);
@@ -183,6 +205,7 @@ QByteArray harmonicsCsv(const plot::DrawnPlot &plot, const TheoryColumns &theory
     csv.cell(result.Spectrum(k));
     csv.cell(theory.exactSums(k));
     csv.cell(theory.continuousTheory(k));
+    referenceCells(k, result.Spectrum(k));
     csv.endRow();
   }
   return csv.take();

@@ -55,8 +55,12 @@ TheoryColumns theoryColumnsOf(const Module1::AnalysisParameters &parameters);
 // "k,f_Hz,a_k,b_k,modulo,somme_esatte,teoria_continua": one row per harmonic k from 0 to the
 // drawing's harmonics. Row 0 holds the d.c. component as the constant term of the series, so
 // that the sum over the rows of a_k cos(2πkft) + b_k sin(2πkft) is the partial sum: a_k and
-// modulo the d.c. component as it is (signed), b_k 0, then A × L / N and A × D.
+// modulo the d.c. component as it is (signed), b_k 0, then A × L / N and A × D. With a reference
+// kept beside the drawing, after all the others, "riferimento_modulo", the reference's line at
+// the same harmonic (its d.c. component as it is on row 0), and "differenza", modulo less it;
+// both empty past the reference's harmonics.
 QByteArray harmonicsCsv(const plot::DrawnPlot &plot, const TheoryColumns &theory,
-                        CsvLayout layout = CsvLayout::Plain);
+                        CsvLayout layout = CsvLayout::Plain,
+                        const Module1::CommittedAnalysis *reference = nullptr);
 
 }  // namespace exports

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 #include "exports/csv_export.h"
@@ -27,17 +28,13 @@ const Module1::AnalysisParameters &parametersOf(const plot::DrawnPlot &plot) {
 }
 
 // What the user's CSV file is to hold, made only once a file is chosen.
-using CsvContent = QByteArray (*)(const plot::DrawnPlot &plot, CsvLayout layout);
+using CsvContent = std::function<QByteArray(const plot::DrawnPlot &plot, CsvLayout layout)>;
 
 // A CSV file's rows, for its estimate.
 struct CsvRows {
   commands::WorkStep step;
   int64_t count;
 };
-
-QByteArray harmonicsContent(const plot::DrawnPlot &plot, CsvLayout layout) {
-  return harmonicsCsv(plot, theoryColumnsOf(parametersOf(plot)), layout);
-}
 
 QByteArray samplesContent(const plot::DrawnPlot &plot, CsvLayout layout) {
   return samplesCsv(*plot.analysis, layout);
@@ -141,8 +138,12 @@ void savePlotImage(const ShownPlot &plot, const QImage &shown, QWidget *parent,
              imageWriter(plot, shown, file.format), owner.data(), options);
 }
 
-void exportHarmonicsCsv(const plot::DrawnPlot &plot, QWidget *parent, const SaveFileChooser &choose,
+void exportHarmonicsCsv(const plot::DrawnPlot &plot, const Module1::SharedAnalysis &reference,
+                        QWidget *parent, const SaveFileChooser &choose,
                         const commands::RunOptions &options) {
+  const CsvContent harmonicsContent = [reference](const plot::DrawnPlot &drawn, CsvLayout layout) {
+    return harmonicsCsv(drawn, theoryColumnsOf(parametersOf(drawn)), layout, reference.get());
+  };
   exportCsv(plot, parent, choose, options, QStringLiteral("Esporta armoniche CSV"),
             ExportFile::HarmonicsCsv, harmonicsContent,
             {commands::WorkStep::HarmonicsCsvRow, plot.harmonics() + 1});

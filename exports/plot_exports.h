@@ -44,7 +44,9 @@ void copyPlotImage(const QImage &shown);
 // as the user chooses.
 void savePlotImage(const ShownPlot &plot, const QImage &shown, QWidget *parent,
                    const SaveFileChooser &choose, const commands::RunOptions &options = {});
-void exportHarmonicsCsv(const plot::DrawnPlot &plot, QWidget *parent, const SaveFileChooser &choose,
+// With the reference's columns when one is kept (not null).
+void exportHarmonicsCsv(const plot::DrawnPlot &plot, const Module1::SharedAnalysis &reference,
+                        QWidget *parent, const SaveFileChooser &choose,
                         const commands::RunOptions &options = {});
 void exportSamplesCsv(const plot::DrawnPlot &plot, QWidget *parent, const SaveFileChooser &choose,
                       const commands::RunOptions &options = {});

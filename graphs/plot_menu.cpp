@@ -83,8 +83,8 @@ void savePlotImage(Form2 &window) {
 
 void exportHarmonicsCsv(Form2 &window) {
   if (window.drawnPlot()) {
-    exports::exportHarmonicsCsv(plot::DrawnPlot(*window.drawnPlot()), &window,
-                                window.saveFileChooser(), window.runOptions());
+    exports::exportHarmonicsCsv(plot::DrawnPlot(*window.drawnPlot()), window.keptReference(),
+                                &window, window.saveFileChooser(), window.runOptions());
   }
 }
 
@@ -104,8 +104,10 @@ void printPlotPage(Form2 &window) {
 void addPlotMenu(Form2 &window, PlotOverlays &overlays) {
   // From here the table describes the drawing, which later commands may no longer match.
   QAction *table = harmonics::addHarmonicsWindowAction(
-      window, harmonics::analysisSourceOf(
-                  window, [&window] { return drawnAnalysis(window); }, &Form2::drawingShown));
+      window, harmonics::withReferenceOf(
+                  harmonics::analysisSourceOf(
+                      window, [&window] { return drawnAnalysis(window); }, &Form2::drawingShown),
+                  window, [&window] { return window.keptReference(); }, &Form2::referenceChanged));
   QAction *envelope = addSwitch(window, QStringLiteral("Inviluppo teorico"), Qt::CTRL | Qt::Key_E);
   QObject::connect(envelope, &QAction::toggled, &window,
                    [&overlays](bool shown) { overlays.setEnvelopeShown(shown); });

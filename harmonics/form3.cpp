@@ -98,6 +98,20 @@ void Form3::follow(const harmonics::AnalysisSource &source) {
       source.follow(*this, [this](const Module1::SharedAnalysis &later) { showAnalysis(later); });
   // The same analysis again keeps the rows chosen and the place in the table.
   if (Module1::SharedAnalysis now = source.analysisNow(); now != m_analysis) showAnalysis(now);
+  disconnect(m_followingReference);
+  if (source.followReference) {
+    m_followingReference = source.followReference(
+        *this, [this](const Module1::SharedAnalysis &later) { showReference(later); });
+  }
+  const Module1::SharedAnalysis reference =
+      source.referenceNow ? source.referenceNow() : Module1::SharedAnalysis();
+  if (reference != m_reference) showReference(reference);
+}
+
+void Form3::showReference(const Module1::SharedAnalysis &reference) {
+  m_reference = reference;
+  m_model->setReference(reference);
+  if (m_table) fitColumns(harmonics::widestCellTexts(*m_table));
 }
 
 void Form3::showAnalysis(const Module1::SharedAnalysis &analysis) {
@@ -119,6 +133,7 @@ void Form3::showAnalysis(const Module1::SharedAnalysis &analysis) {
     m_lines[i]->setVisible(line < lines.size());
   }
   m_model->setTable(m_table);
+  m_model->setReference(m_reference);
   m_view->show();
   const std::array<QStringList, harmonics::HarmonicsColumnCount> widest =
       harmonics::widestCellTexts(*m_table);
@@ -153,7 +168,7 @@ std::vector<int32_t> Form3::selectedRows() const {
   // million rows.
   std::vector<std::pair<int, int>> spans;
   for (const QItemSelectionRange &range : m_view->selectionModel()->selection()) {
-    if (range.left() == 0 && range.right() == harmonics::HarmonicsColumnCount - 1) {
+    if (range.left() == 0 && range.right() == m_model->columnCount() - 1) {
       spans.emplace_back(range.top(), range.bottom());
     }
   }
@@ -167,23 +182,38 @@ std::vector<int32_t> Form3::selectedRows() const {
   return rows;
 }
 
-void Form3::fitColumns(const std::array<QStringList, harmonics::HarmonicsColumnCount> &widest) {
+int Form3::columnWidth(int column, const QStringList &texts) const {
   QStyleOptionViewItem cell;
   cell.initFrom(m_view);
   cell.features = QStyleOptionViewItem::HasDisplay;
   const QChar digit = widestDigit(QFontMetricsF(cell.font));
   const int gridLine = m_view->showGrid() ? 1 : 0;
+  int width = m_view->horizontalHeader()->sectionSizeHint(column);
+  for (const QString &text : texts) {
+    cell.text = withEveryDigit(text, digit);
+    const QSize size =
+        m_view->style()->sizeFromContents(QStyle::CT_ItemViewItem, &cell, QSize(), m_view);
+    width = std::max(width, size.width() + gridLine);
+  }
+  return width;
+}
+
+void Form3::fitColumns(const std::array<QStringList, harmonics::HarmonicsColumnCount> &widest) {
   int tableWidth = 0;
   for (int column = 0; column < harmonics::HarmonicsColumnCount; ++column) {
-    int width = m_view->horizontalHeader()->sectionSizeHint(column);
-    for (const QString &text : widest[static_cast<std::size_t>(column)]) {
-      cell.text = withEveryDigit(text, digit);
-      const QSize size =
-          m_view->style()->sizeFromContents(QStyle::CT_ItemViewItem, &cell, QSize(), m_view);
-      width = std::max(width, size.width() + gridLine);
-    }
+    const int width = columnWidth(column, widest[static_cast<std::size_t>(column)]);
     m_view->setColumnWidth(column, width);
     tableWidth += width;
+  }
+  if (m_reference) {
+    const std::array<QStringList, harmonics::ReferenceColumnCount> referenceWidest =
+        harmonics::widestReferenceTexts(*m_table, *m_reference);
+    for (int column = 0; column < harmonics::ReferenceColumnCount; ++column) {
+      const int shown = harmonics::HarmonicsColumnCount + column;
+      const int width = columnWidth(shown, referenceWidest[static_cast<std::size_t>(column)]);
+      m_view->setColumnWidth(shown, width);
+      tableWidth += width;
+    }
   }
   const int frame = 2 * m_view->frameWidth();
   const int scrollBar = m_view->verticalScrollBar()->sizeHint().width();

@@ -14,6 +14,7 @@
 #include "engine/committed_analysis.h"
 #include "harmonics/analysis_source.h"
 #include "harmonics/harmonics_text.h"
+#include "harmonics/reference_columns.h"
 
 class QLabel;
 class QTableView;
@@ -39,6 +40,9 @@ class Form3 final : public QWidget {
   // Shows the source's analysis, unless it shows that one already, and every later one that
   // the source tells, in place of the source it followed.
   void follow(const harmonics::AnalysisSource &source);
+  // The analysis kept beside the one shown for comparison, whose columns then follow the
+  // others; null takes them away.
+  void showReference(const Module1::SharedAnalysis &reference);
 
   // Where this window's long work runs: the program's way until others are set.
   void setRunOptions(commands::RunOptions options) { m_runOptions = std::move(options); }
@@ -52,13 +56,17 @@ class Form3 final : public QWidget {
   // The columns wide enough for their headers and their widest texts, and the window for the
   // columns.
   void fitColumns(const std::array<QStringList, harmonics::HarmonicsColumnCount> &widest);
+  // The width of a column for its header and those texts.
+  int columnWidth(int column, const QStringList &texts) const;
 
   std::array<QLabel *, harmonics::MostHeaderLines> m_lines{};
   QTableView *m_view = nullptr;
   harmonics::HarmonicsModel *m_model = nullptr;
   Module1::SharedAnalysis m_analysis;
   std::shared_ptr<const Module1::HarmonicsTable> m_table;
+  Module1::SharedAnalysis m_reference;
   int64_t m_mostCopiedRows = 0;
   QMetaObject::Connection m_following;
+  QMetaObject::Connection m_followingReference;
   commands::RunOptions m_runOptions;
 };
