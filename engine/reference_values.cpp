@@ -38,7 +38,10 @@ std::optional<double> ReferenceTraceAt(const CommittedAnalysis &reference, doubl
   const double lastPoint = static_cast<double>(wholeCount(reference.PeriodCount)) * n;
   // In sample intervals from the first period's start.
   const double point = seconds * reference.FrequencyHz * n;
-  if (!std::isfinite(point) || point < 0 || point > lastPoint || lastPoint < 1) return std::nullopt;
+  if (reference.FrequencyHz == 0 || !std::isfinite(point) || point < 0 || point > lastPoint ||
+      lastPoint < 1) {
+    return std::nullopt;
+  }
   const double before = std::min(std::floor(point), lastPoint - 1);
   const auto sample = static_cast<int32_t>(std::fmod(before, n));
   const double from = result.Samples(sample);
