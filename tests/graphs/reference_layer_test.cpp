@@ -74,8 +74,10 @@ TEST(ReferenceLayerTest, ValuesBeyondTheScaleAreCutAtTheEdgeAndMarked) {
     EXPECT_EQ(mark.y1(), 100);
     EXPECT_NEAR(mark.y2(), 100 - 4 * pixelY, 1e-9);
   }
+  // The square wave's pulse covers samples 0 to 5000 of each period, 10 units wide.
   EXPECT_NEAR(marks[0].x1(), 0, 1e-9);
-  EXPECT_NEAR(marks[2].x1(), 0.1, 1e-9);  // the second period, a tenth of the width on
+  EXPECT_NEAR(marks[1].x1(), 5, 1e-9);
+  EXPECT_NEAR(marks[2].x1(), 10, 1e-9);
 
   // The odd harmonics stand far above the narrow pulses' peak: cut at the half, and capped.
   const std::vector<QLineF> lines = pairsOf(only(layer.spectrum));
