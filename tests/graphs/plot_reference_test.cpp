@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "graph_window.h"
+#include "plot/decibel_view.h"
 #include "plot/plot_geometry.h"
 #include "plot/reference_layer.h"
 #include "plot_probe.h"
@@ -109,7 +110,6 @@ TEST_F(ReferenceTest, KeptLinesLieAPixelRightOfTheDrawingsUnderItAndDroppingGive
   const QImage squareWave = picture();
   keepNarrowPulsesThenDrawSquareWave();
   const QImage both = picture();
-  both.save(QStringLiteral("/tmp/refdump/both.png"));
   EXPECT_TRUE(onlyUnder(both, squareWave));
   // The narrow pulses' lines, 0.2 V high against the square wave's peak of 6.37 V, a device
   // pixel right of the square wave's odd lines (the even ones are 2 mV high).
@@ -154,6 +154,50 @@ TEST_F(ReferenceTest, KeptLinesLieAPixelRightOfTheDrawingsUnderItAndDroppingGive
 
   drop().trigger();
   EXPECT_TRUE(sameImages(picture(), squareWave));
+}
+
+TEST_F(ReferenceTest, DecibelViewZoomAndAxesApplyToTheReferenceAndDroppingGivesTheirDrawingBack) {
+  action("Assi graduati").setChecked(true);
+  action("Scala in dB").setChecked(true);
+  const plot::HorizontalZoom zoom{.harmonics = plot::ValueRange{2.5, 7.5}};
+  runGraphsCommand(SquareWave);
+  form().setHorizontalZoom(zoom);
+  const QImage squareWave = picture();
+  keepNarrowPulsesThenDrawSquareWave();
+  form().setHorizontalZoom(zoom);
+  const QImage both = picture();
+  // The narrow pulses' harmonics 3 to 7 in decibels below the square wave's peak, some 30 dB:
+  // beside the square wave's odd lines, which stand higher, from x = 10 every 40.
+  const double peak = form().drawnPlot()->SpectrumPeak;
+  for (const int k : {3, 5, 7}) {
+    const double x = (k - 2.5) * 100 / 5;
+    const double height =
+        plot::decibelHeight(form().keptReference()->Result.Spectrum(k), peak);
+    ASSERT_GT(height, 10) << k;
+    const int row = devicePixel(both, 0, height - 5).y();
+    int column = columnOf(both, x, height - 5, QColor(0, 0, 255));
+    ASSERT_GE(column, 0) << k;
+    while (both.pixelColor(column + 1, row) == QColor(0, 0, 255)) ++column;
+    EXPECT_EQ(both.pixelColor(column + 1, row), grey) << k;
+    EXPECT_NE(both.pixelColor(column + 1, devicePixel(both, 0, height + 5).y()), grey) << k;
+  }
+  drop().trigger();
+  EXPECT_TRUE(sameImages(picture(), squareWave));
+}
+
+TEST_F(ReferenceTest, AReferenceBeyondTheScaleStopsAtTheGraphsEdge) {
+  runGraphsCommand(SquareWave);
+  keep().trigger();
+  runGraphsCommand(with(NarrowPulses, [](auto &p) { p.harmonicCount = 10; }));
+  const QImage image = picture();
+  // The square wave's fundamental, 30 times the narrow pulses' peak, ends below the time axis
+  // under a cap a few pixels wide; nothing grey in the upper half above its own trace's level,
+  // left of the legend.
+  const QPoint top = devicePixel(image, 10, 50);
+  const int ratio = static_cast<int>(image.devicePixelRatio());
+  const QRect cap(top.x() - 4 * ratio, top.y() + 1, 10 * ratio, 4 * ratio);
+  EXPECT_GE(pixelsIn(image, cap, grey), 4);
+  EXPECT_EQ(pixelsIn(image, QRect(devicePixel(image, 0, 99), devicePixel(image, 60, 96)), grey), 0);
 }
 
 }  // namespace
