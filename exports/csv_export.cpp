@@ -160,20 +160,19 @@ TheoryColumns theoryColumnsOf(const Module1::AnalysisParameters &parameters) {
           }};
 }
 
-QByteArray harmonicsCsv(const plot::DrawnPlot &plot, const TheoryColumns &theory,
-                        CsvLayout layout, const Module1::CommittedAnalysis *reference) {
+QByteArray harmonicsCsv(const plot::DrawnPlot &plot, const TheoryColumns &theory, CsvLayout layout,
+                        const Module1::CommittedAnalysis *reference) {
   const Module1::CommittedAnalysis &analysis = *plot.analysis;
   const Module1::AnalysisResult &result = analysis.Result;
   const Module1::AnalysisParameters &parameters = result.Parameters;
   const int32_t harmonics = plot.harmonics();
   CsvText csv(layout, analysis,
-              reference ? std::initializer_list<std::string_view>{"k", "f_Hz", "a_k", "b_k",
-                                                                  "modulo", "somme_esatte",
-                                                                  "teoria_continua",
-                                                                  "riferimento_modulo", "differenza"}
-                        : std::initializer_list<std::string_view>{"k", "f_Hz", "a_k", "b_k",
-                                                                  "modulo", "somme_esatte",
-                                                                  "teoria_continua"},
+              reference
+                  ? std::initializer_list<std::string_view>{"k", "f_Hz", "a_k", "b_k", "modulo",
+                                                            "somme_esatte", "teoria_continua",
+                                                            "riferimento_modulo", "differenza"}
+                  : std::initializer_list<std::string_view>{"k", "f_Hz", "a_k", "b_k", "modulo",
+                                                            "somme_esatte", "teoria_continua"},
               qsizetype{harmonics} + 1);
   // The reference's cells of row k, whose modulo is that.
   const auto referenceCells = [&csv, reference](int32_t k, double modulo) {

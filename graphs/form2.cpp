@@ -183,9 +183,9 @@ void Form2::layUnderlay() {
   m_referenceLayer.reset();
   if (drawn && m_reference) {
     const QSizeF area = QSizeF(m_picture1->contentsRect().size()) * m_picture1->devicePixelRatioF();
-    m_referenceLayer = plot::referenceLayer(
-        *m_drawnPlot, *m_reference,
-        QSize(static_cast<int>(std::ceil(area.width())), static_cast<int>(std::ceil(area.height()))));
+    m_referenceLayer = plot::referenceLayer(*m_drawnPlot, *m_reference,
+                                            QSize(static_cast<int>(std::ceil(area.width())),
+                                                  static_cast<int>(std::ceil(area.height()))));
   }
   const bool axes = drawn && m_axesShown;
   if (!axes && !m_referenceLayer) {
@@ -194,20 +194,20 @@ void Form2::layUnderlay() {
   }
   std::optional<plot::PlotGeometry> geometry;
   if (axes) geometry = m_drawnPlot->geometry();
-  m_picture1->setUnderlay([geometry, reference = m_referenceLayer](
-                              QPainter &painter, const platform::ScaleMapping &scale,
-                              const QRectF &area) {
-    // In the drawing's own 1-pixel pen.
-    const QPen pen(Qt::black, 1);
-    if (geometry) plot::paintAxes(painter, *geometry, scale, area, pen);
-    if (reference) {
-      painter.setRenderHint(QPainter::Antialiasing, false);
-      plot::paintReferenceLayer(
-          painter, *reference,
-          {.scale = scale, .area = area, .clipEdges = platform::ClipEdges::PastHoldingPixel}, pen,
-          1 / painter.device()->devicePixelRatioF());
-    }
-  });
+  m_picture1->setUnderlay(
+      [geometry, reference = m_referenceLayer](
+          QPainter &painter, const platform::ScaleMapping &scale, const QRectF &area) {
+        // In the drawing's own 1-pixel pen.
+        const QPen pen(Qt::black, 1);
+        if (geometry) plot::paintAxes(painter, *geometry, scale, area, pen);
+        if (reference) {
+          painter.setRenderHint(QPainter::Antialiasing, false);
+          plot::paintReferenceLayer(
+              painter, *reference,
+              {.scale = scale, .area = area, .clipEdges = platform::ClipEdges::PastHoldingPixel},
+              pen, 1 / painter.device()->devicePixelRatioF());
+        }
+      });
 }
 
 void Form2::setSaveFileChooser(exports::SaveFileChooser chooser) {

@@ -13,7 +13,8 @@ namespace graphs {
 namespace {
 
 QAction *addAction(Form2 &window, const char *text, const QKeySequence &key) {
-  auto *action = new QAction(QCoreApplication::translate("graphs::ReferenceActions", text), &window);
+  auto *action =
+      new QAction(QCoreApplication::translate("graphs::ReferenceActions", text), &window);
   action->setShortcut(key);
   window.addAction(action);
   return action;

@@ -39,7 +39,8 @@ struct UserPixel {
 };
 
 UserPixel userPixelOf(QSize deviceArea) {
-  return {100.0 / std::max(deviceArea.width() - 1, 1), 100.0 / std::max(deviceArea.height() - 1, 1)};
+  return {100.0 / std::max(deviceArea.width() - 1, 1),
+          100.0 / std::max(deviceArea.height() - 1, 1)};
 }
 
 // A value between low and high is kept; one beyond is cut to the edge and said so.
@@ -112,8 +113,8 @@ std::vector<platform::OverlayLine> traceLines(const PlotGeometry &geometry,
   }
   // The points in the range shown, and one more each way to reach its edges.
   const auto last = static_cast<double>(lastPoint);
-  const auto first = static_cast<int64_t>(
-      std::clamp(std::floor(seconds.lo * pointsPerSecond) - 1, 0.0, last));
+  const auto first =
+      static_cast<int64_t>(std::clamp(std::floor(seconds.lo * pointsPerSecond) - 1, 0.0, last));
   const auto end =
       static_cast<int64_t>(std::clamp(std::ceil(seconds.hi * pointsPerSecond) + 1, 0.0, last));
   QPolygonF points;
@@ -176,10 +177,10 @@ std::vector<platform::OverlayLine> spectrumLines(const PlotGeometry &geometry,
   QPolygonF lines;
   if (frequency > 0 && std::isfinite(frequency)) {
     const double lastHarmonic = harmonics;
-    const auto first = static_cast<int32_t>(
-        std::clamp(std::ceil(hertz.lo / frequency), 1.0, lastHarmonic + 1));
-    const auto last = static_cast<int32_t>(
-        std::clamp(std::floor(hertz.hi / frequency), 0.0, lastHarmonic));
+    const auto first =
+        static_cast<int32_t>(std::clamp(std::ceil(hertz.lo / frequency), 1.0, lastHarmonic + 1));
+    const auto last =
+        static_cast<int32_t>(std::clamp(std::floor(hertz.hi / frequency), 0.0, lastHarmonic));
     for (int32_t k = first; k <= last; ++k) {
       addSpectrumLine(lines, geometry.frequencyX(k * frequency),
                       geometry.spectrumY(result.Spectrum(k)), pixel);
@@ -219,7 +220,8 @@ void paintLegend(QPainter &painter, const ReferenceLayer &layer,
                           {kSpectrumTop, QColor::fromRgb(platform::design_colours::Blue), 1}};
   for (const Graph &graph : graphs) {
     const QPointF corner = scale.map(QPointF(100, graph.top));
-    double baseline = corner.y() + margin + metrics.ascent() + graph.rowsFree * metrics.lineSpacing();
+    double baseline =
+        corner.y() + margin + metrics.ascent() + graph.rowsFree * metrics.lineSpacing();
     for (const auto &[text, colour] : {std::pair(layer.referenceLegend, ReferenceColour),
                                        std::pair(layer.currentLegend, graph.colour)}) {
       painter.setPen(colour);
@@ -236,14 +238,13 @@ ReferenceLayer referenceLayer(const DrawnPlot &drawn, const Module1::CommittedAn
                               QSize deviceArea) {
   const PlotGeometry geometry = drawn.geometry();
   const UserPixel pixel = userPixelOf(deviceArea);
-  return {.trace = traceLines(geometry, reference, pixel),
-          .spectrum = spectrumLines(geometry, reference, pixel),
-          .referenceLegend =
-              legendOf(QT_TRANSLATE_NOOP("plot::ReferenceLayer", "Riferimento: D.C. = %1 ; M = %2"),
-                       reference),
-          .currentLegend =
-              legendOf(QT_TRANSLATE_NOOP("plot::ReferenceLayer", "D.C. = %1 ; M = %2"),
-                       *drawn.analysis)};
+  return {
+      .trace = traceLines(geometry, reference, pixel),
+      .spectrum = spectrumLines(geometry, reference, pixel),
+      .referenceLegend = legendOf(
+          QT_TRANSLATE_NOOP("plot::ReferenceLayer", "Riferimento: D.C. = %1 ; M = %2"), reference),
+      .currentLegend = legendOf(QT_TRANSLATE_NOOP("plot::ReferenceLayer", "D.C. = %1 ; M = %2"),
+                                *drawn.analysis)};
 }
 
 void paintReferenceLayer(QPainter &painter, const ReferenceLayer &layer,

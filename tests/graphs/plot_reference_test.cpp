@@ -137,7 +137,8 @@ TEST_F(ReferenceTest, KeptLinesLieAPixelRightOfTheDrawingsUnderItAndDroppingGive
     const QPoint corner = devicePixel(both, 100, top);
     int count = 0;
     for (int y = corner.y(); y < corner.y() + 50 * ratio; ++y) {
-      for (int x = corner.x() - 250 * ratio; x < corner.x(); ++x) count += ofColour(both.pixelColor(x, y));
+      for (int x = corner.x() - 250 * ratio; x < corner.x(); ++x)
+        count += ofColour(both.pixelColor(x, y));
     }
     return count;
   };
@@ -171,8 +172,7 @@ TEST_F(ReferenceTest, DecibelViewZoomAndAxesApplyToTheReferenceAndDroppingGivesT
   const double peak = form().drawnPlot()->SpectrumPeak;
   for (const int k : {3, 5, 7}) {
     const double x = (k - 2.5) * 100 / 5;
-    const double height =
-        plot::decibelHeight(form().keptReference()->Result.Spectrum(k), peak);
+    const double height = plot::decibelHeight(form().keptReference()->Result.Spectrum(k), peak);
     ASSERT_GT(height, 10) << k;
     const int row = devicePixel(both, 0, height - 5).y();
     int column = columnOf(both, x, height - 5, QColor(0, 0, 255));

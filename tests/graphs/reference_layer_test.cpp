@@ -131,12 +131,15 @@ TEST(ReferenceLayerTest, ALongTraceKeepsAtMostFourPointsAPixelColumn) {
 }
 
 TEST(ReferenceLayerTest, LegendsNameEachDutyCycleAndHarmonics) {
-  const plot::ReferenceLayer layer = plot::referenceLayer(
-      analyseAsDrawn(SquareWave), *analyseAsDrawn(with(NarrowPulses, [](auto &p) {
-                                     p.dutyCycle = 0.25;
-                                     p.harmonicCount = 20;
-                                   })).analysis,
-      deviceArea);
+  const plot::ReferenceLayer layer = plot::referenceLayer(analyseAsDrawn(SquareWave),
+                                                          *analyseAsDrawn(with(NarrowPulses,
+                                                                               [](auto &p) {
+                                                                                 p.dutyCycle = 0.25;
+                                                                                 p.harmonicCount =
+                                                                                     20;
+                                                                               }))
+                                                               .analysis,
+                                                          deviceArea);
   EXPECT_EQ(layer.referenceLegend, QStringLiteral("Riferimento: D.C. = 0.25 ; M = 20"));
   EXPECT_EQ(layer.currentLegend, QStringLiteral("D.C. = 0.5 ; M = 10"));
 }

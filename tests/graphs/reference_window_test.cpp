@@ -81,7 +81,8 @@ TEST_F(ReferenceWindowTest, KeyboardCursorAddsTheReferencesValueAtTheSamePlace) 
   EXPECT_EQ(keyText(Qt::Key_Right),
             QStringLiteral("f= 100.00kHz ; |S(f)| = 6.37E+00V ; rif. ") + fundamental + u'V');
   // The trace's first point, within the first narrow pulse, and one past its end at 0.1 µs.
-  EXPECT_EQ(keyText(Qt::Key_Up), QStringLiteral("t= 0.000usec ; s(t) = 1.00E+01V ; rif. 1.00E+01V"));
+  EXPECT_EQ(keyText(Qt::Key_Up),
+            QStringLiteral("t= 0.000usec ; s(t) = 1.00E+01V ; rif. 1.00E+01V"));
   for (int i = 0; i < 150; ++i) QTest::keyClick(&form().Picture1(), Qt::Key_Right);
   EXPECT_EQ(form().Picture1().toolTip(),
             QStringLiteral("t= 0.150usec ; s(t) = 1.00E+01V ; rif. 0.00E+00V"));
