@@ -111,7 +111,7 @@ void Form3::follow(const harmonics::AnalysisSource &source) {
 void Form3::showReference(const Module1::SharedAnalysis &reference) {
   m_reference = reference;
   m_model->setReference(reference);
-  if (m_table) fitColumns(harmonics::widestCellTexts(*m_table));
+  if (m_table) fitToTable();
 }
 
 void Form3::showAnalysis(const Module1::SharedAnalysis &analysis) {
@@ -135,10 +135,17 @@ void Form3::showAnalysis(const Module1::SharedAnalysis &analysis) {
   m_model->setTable(m_table);
   m_model->setReference(m_reference);
   m_view->show();
+  fitToTable();
+}
+
+void Form3::fitToTable() {
   const std::array<QStringList, harmonics::HarmonicsColumnCount> widest =
       harmonics::widestCellTexts(*m_table);
-  m_mostCopiedRows = harmonics::mostCopiedRows(widest);
-  fitColumns(widest);
+  std::optional<std::array<QStringList, harmonics::ReferenceColumnCount>> referenceWidest;
+  if (m_reference) referenceWidest = harmonics::widestReferenceTexts(*m_table, *m_reference);
+  const auto *referenceTexts = referenceWidest ? &*referenceWidest : nullptr;
+  m_mostCopiedRows = harmonics::mostCopiedRows(widest, referenceTexts);
+  fitColumns(widest, referenceTexts);
 }
 
 void Form3::copySelectedRows() {
@@ -152,10 +159,11 @@ void Form3::copySelectedRows() {
   const QPointer<Form3> self(this);
   const std::optional<QString> text = commands::RunWork(
       {.steps = commands::WorkSteps().add(commands::WorkStep::CopiedRow, selected)},
-      [table = m_table, &rows](commands::WorkProgress &progress) {
-        return harmonics::copiedHarmonicsRows(*table, rows, [&progress](int32_t made) {
-          progress.advance(commands::WorkStep::CopiedRow, made);
-        });
+      [table = m_table, reference = m_reference, &rows](commands::WorkProgress &progress) {
+        return harmonics::copiedHarmonicsRows(
+            *table, rows,
+            [&progress](int32_t made) { progress.advance(commands::WorkStep::CopiedRow, made); },
+            reference.get());
       },
       {.parent = this, .workedFor = this}, m_runOptions);
   // Cancelled, or the window closed meanwhile: the clipboard keeps what it held.
@@ -198,22 +206,20 @@ int Form3::columnWidth(int column, const QStringList &texts) const {
   return width;
 }
 
-void Form3::fitColumns(const std::array<QStringList, harmonics::HarmonicsColumnCount> &widest) {
+void Form3::fitColumns(
+    const std::array<QStringList, harmonics::HarmonicsColumnCount> &widest,
+    const std::array<QStringList, harmonics::ReferenceColumnCount> *referenceWidest) {
   int tableWidth = 0;
   for (int column = 0; column < harmonics::HarmonicsColumnCount; ++column) {
     const int width = columnWidth(column, widest[static_cast<std::size_t>(column)]);
     m_view->setColumnWidth(column, width);
     tableWidth += width;
   }
-  if (m_reference) {
-    const std::array<QStringList, harmonics::ReferenceColumnCount> referenceWidest =
-        harmonics::widestReferenceTexts(*m_table, *m_reference);
-    for (int column = 0; column < harmonics::ReferenceColumnCount; ++column) {
-      const int shown = harmonics::HarmonicsColumnCount + column;
-      const int width = columnWidth(shown, referenceWidest[static_cast<std::size_t>(column)]);
-      m_view->setColumnWidth(shown, width);
-      tableWidth += width;
-    }
+  for (int column = 0; referenceWidest && column < harmonics::ReferenceColumnCount; ++column) {
+    const int shown = harmonics::HarmonicsColumnCount + column;
+    const int width = columnWidth(shown, (*referenceWidest)[static_cast<std::size_t>(column)]);
+    m_view->setColumnWidth(shown, width);
+    tableWidth += width;
   }
   const int frame = 2 * m_view->frameWidth();
   const int scrollBar = m_view->verticalScrollBar()->sizeHint().width();

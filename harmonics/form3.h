@@ -55,7 +55,11 @@ class Form3 final : public QWidget {
   std::vector<int32_t> selectedRows() const;
   // The columns wide enough for their headers and their widest texts, and the window for the
   // columns.
-  void fitColumns(const std::array<QStringList, harmonics::HarmonicsColumnCount> &widest);
+  // The reference's columns too when their texts are given.
+  void fitColumns(const std::array<QStringList, harmonics::HarmonicsColumnCount> &widest,
+                  const std::array<QStringList, harmonics::ReferenceColumnCount> *referenceWidest);
+  // The columns and the most rows copied, for the table and the reference shown.
+  void fitToTable();
   // The width of a column for its header and those texts.
   int columnWidth(int column, const QStringList &texts) const;
 

@@ -13,11 +13,14 @@
 #include <string>
 
 #include "csv_cells.h"
+#include "engine/harmonics_table.h"
 #include "engine/pulse_theory.h"
 #include "exported_files.h"
 #include "exports/csv_export.h"
 #include "graph_window.h"
 #include "harmonics/form3.h"
+#include "harmonics/harmonics_text.h"
+#include "harmonics/reference_columns.h"
 #include "modal_answers.h"
 #include "platform/number_text.h"
 #include "platform/requested_windows.h"
@@ -128,6 +131,19 @@ TEST_F(ReferenceWindowTest, HarmonicsTableAddsTheReferencesColumnsLastWhileOneIs
   // The square wave has ten harmonics.
   EXPECT_EQ(cell(11, 2), QStringLiteral("—"));
   EXPECT_EQ(cell(11, 1), QStringLiteral("—"));
+
+  // A copy of the rows holds the same columns.
+  const Module1::HarmonicsTable table(current);
+  const int32_t rows[] = {3, 11};
+  const QStringList copied =
+      harmonics::copiedHarmonicsRows(table, rows, {}, reference.get()).split(u'\n');
+  ASSERT_EQ(copied.size(), 4);
+  EXPECT_TRUE(copied[0].endsWith(QStringLiteral("\tRiferimento |S(k)| [V]\tDifferenza [V]")));
+  EXPECT_TRUE(copied[1].endsWith(u'\t' + cell(3, 2) + u'\t' + cell(3, 1)));
+  EXPECT_TRUE(copied[2].endsWith(QStringLiteral("\t—\t—")));
+  const auto widest = harmonics::widestCellTexts(table);
+  const auto referenceWidest = harmonics::widestReferenceTexts(table, *reference);
+  EXPECT_LT(harmonics::mostCopiedRows(widest, &referenceWidest), harmonics::mostCopiedRows(widest));
 
   trigger("Togli riferimento");
   EXPECT_EQ(model.columnCount(), columns - 2);
