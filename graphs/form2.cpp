@@ -166,6 +166,7 @@ void Form2::keepReference() {
   if (!m_drawnPlot || !m_drawnPlot->analysis || m_drawnPlot->analysis == m_reference) return;
   m_reference = m_drawnPlot->analysis;
   m_keyboard->setReference(m_reference);
+  m_overlays->setReference(m_reference);
   layUnderlay();
   emit referenceChanged(m_reference);
 }
@@ -174,6 +175,7 @@ void Form2::dropReference() {
   if (!m_reference) return;
   m_reference = nullptr;
   m_keyboard->setReference(nullptr);
+  m_overlays->setReference(nullptr);
   layUnderlay();
   emit referenceChanged(m_reference);
 }

@@ -247,6 +247,25 @@ ReferenceLayer referenceLayer(const DrawnPlot &drawn, const Module1::CommittedAn
                                 *drawn.analysis)};
 }
 
+std::optional<DrawnPlot> referenceOnScalesOf(const DrawnPlot &drawn,
+                                             Module1::SharedAnalysis reference) {
+  const PlotGeometry geometry = drawn.geometry();
+  const double frequency = reference->FrequencyHz;
+  const ValueRange seconds = geometry.timeRangeSeconds();
+  const ValueRange hertz = geometry.frequencyRangeHz();
+  const ValueRange periods{seconds.lo * frequency, seconds.hi * frequency};
+  const ValueRange harmonics{hertz.lo / frequency, hertz.hi / frequency};
+  for (const ValueRange &range : {periods, harmonics}) {
+    if (!std::isfinite(range.lo) || !std::isfinite(range.hi) || !(range.lo < range.hi)) {
+      return std::nullopt;
+    }
+  }
+  DrawnPlot onScales(std::move(reference), drawn.SignalPeak, drawn.SpectrumPeak);
+  onScales.Scale = drawn.Scale;
+  onScales.Zoom = {.periods = periods, .harmonics = harmonics};
+  return onScales;
+}
+
 void paintReferenceLayer(QPainter &painter, const ReferenceLayer &layer,
                          const platform::OverlaySurface &surface, QPen pen, double aside,
                          const platform::PaintedTick &painted) {

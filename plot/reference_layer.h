@@ -10,6 +10,7 @@
 #include <QPen>
 #include <QSize>
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "engine/committed_analysis.h"
@@ -42,6 +43,13 @@ struct ReferenceLayer {
 // last points, in their order.
 ReferenceLayer referenceLayer(const DrawnPlot &drawn, const Module1::CommittedAnalysis &reference,
                               QSize deviceArea);
+
+// The reference as a drawing on the scales of drawn: its own analysis with drawn's peaks and
+// spectrum scale, zoomed to the parts of its axes that drawn shows, so that what is made from a
+// drawing (the overlays) stands where drawn's scales put the reference's values; none when a
+// range shown or the reference's frequency leaves no such part.
+std::optional<DrawnPlot> referenceOnScalesOf(const DrawnPlot &drawn,
+                                             Module1::SharedAnalysis reference);
 
 // Paints the layer with pen on the surface, the spectrum's lines `aside` painter units to the
 // right, then the legend at the top right of each graph: the reference's line in ReferenceColour

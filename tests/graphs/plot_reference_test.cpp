@@ -200,4 +200,36 @@ TEST_F(ReferenceTest, AReferenceBeyondTheScaleStopsAtTheGraphsEdge) {
   EXPECT_EQ(pixelsIn(image, QRect(devicePixel(image, 0, 99), devicePixel(image, 60, 96)), grey), 0);
 }
 
+TEST_F(ReferenceTest, OverlaysShowTheReferencesOwnInItsGreyUnderTheDrawingsOwn) {
+  action("Inviluppo teorico").setChecked(true);
+  action("Ricostruzione con M armoniche").setChecked(true);
+  runGraphsCommand(NarrowPulses);
+  const QImage narrowPulses = picture();
+  const int greyBefore = pixelsIn(narrowPulses, narrowPulses.rect(), grey);
+  // Pulses twice as wide: the envelope's nulls every 50 harmonics, x = 5, 15, 25...
+  runGraphsCommand(with(NarrowPulses, [](auto &p) { p.dutyCycle = 0.02; }));
+  keep().trigger();
+  runGraphsCommand(NarrowPulses);
+  const QImage both = picture();
+  int greyOverlays = 0;
+  bool overTrace = false;
+  for (const platform::OverlayLine &line : form().Picture1().overlays()) {
+    if (line.colour != grey) continue;
+    ++greyOverlays;
+    overTrace = overTrace || line.clip == plot::UpperHalf;
+  }
+  EXPECT_GE(greyOverlays, 2);
+  EXPECT_TRUE(overTrace);  // the reference's rebuilt signal
+  // The reference's null marks at x = 5 and 15 stand where the drawing's own envelope is high.
+  for (const double x : {5.0, 15.0}) {
+    const QPoint at = devicePixel(both, x, 1.5);
+    const int ratio = static_cast<int>(both.devicePixelRatio());
+    EXPECT_GT(pixelsIn(both, QRect(at - QPoint(2, 2) * ratio, at + QPoint(2, 2) * ratio), grey), 0)
+        << x;
+  }
+  EXPECT_GT(pixelsIn(both, both.rect(), grey), greyBefore);
+  drop().trigger();
+  EXPECT_TRUE(sameImages(picture(), narrowPulses));
+}
+
 }  // namespace
