@@ -148,19 +148,11 @@ void addPlotMenu(Form2 &window, PlotOverlays &overlays) {
   QAction *wholeView =
       addWindowAction(window, QStringLiteral("Vista intera"), Qt::CTRL | Qt::Key_0);
   makeWholeViewAction(*wholeView, window);
+  QList<QAction *> items{
+      table,     addSeparator(window), envelope, reconstruction, decibels, axes, fit,
+      wholeView, addSeparator(window)};
   const ReferenceActions reference = addReferenceActions(window);
-  QList<QAction *> items{table,
-                         addSeparator(window),
-                         envelope,
-                         reconstruction,
-                         decibels,
-                         axes,
-                         fit,
-                         wholeView,
-                         addSeparator(window),
-                         reference.keep,
-                         reference.drop,
-                         addSeparator(window)};
+  items << reference.keep << reference.drop << addSeparator(window);
   for (const Export &exported : exports) {
     QAction *action = addWindowAction(window, QString::fromUtf8(exported.text), exported.key);
     QObject::connect(action, &QAction::triggered, &window, [&window, run = exported.run] {
