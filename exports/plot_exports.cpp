@@ -105,7 +105,7 @@ commands::WorkSteps imageSteps(const ShownPlot &plot, const QImage &shown, Expor
 
 void exportCsv(const plot::DrawnPlot &plot, QWidget *parent, const SaveFileChooser &choose,
                const commands::RunOptions &options, const QString &caption, ExportFile file,
-               CsvContent content, CsvRows rows) {
+               const CsvContent &content, CsvRows rows) {
   // The dialog's event loop may see the parent closed.
   const QPointer<QWidget> owner(parent);
   const SaveChoice choice = chooseFile(choose, parent, caption,

@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <utility>
 
 #include "engine/whole_number.h"
@@ -121,7 +122,7 @@ std::vector<platform::OverlayLine> traceLines(const PlotGeometry &geometry,
   QPolygonF marks;
   ColumnThinner thinner(points, pixel.x);
   const double markLength = kMarkPixels * pixel.y;
-  double lastMarkX = -INFINITY;
+  double lastMarkX = -std::numeric_limits<double>::infinity();
   const auto mark = [&](double x, int edge) {
     // Marks closer than a column would only thicken one another.
     if (x - lastMarkX < pixel.x) return;
@@ -267,7 +268,7 @@ std::optional<DrawnPlot> referenceOnScalesOf(const DrawnPlot &drawn,
 }
 
 void paintReferenceLayer(QPainter &painter, const ReferenceLayer &layer,
-                         const platform::OverlaySurface &surface, QPen pen, double aside,
+                         const platform::OverlaySurface &surface, const QPen &pen, double aside,
                          const platform::PaintedTick &painted) {
   painter.save();
   platform::paintOverlayLines(painter, layer.trace, surface, pen, painted);

@@ -56,7 +56,7 @@ std::optional<DrawnPlot> referenceOnScalesOf(const DrawnPlot &drawn,
 // and below it the drawing's in its graph's colour, in the axes' font; painted, if any, is told
 // as platform::paintOverlayLines tells it. Leaves the painter's state as it was.
 void paintReferenceLayer(QPainter &painter, const ReferenceLayer &layer,
-                         const platform::OverlaySurface &surface, QPen pen, double aside,
+                         const platform::OverlaySurface &surface, const QPen &pen, double aside,
                          const platform::PaintedTick &painted = {});
 
 }  // namespace plot
