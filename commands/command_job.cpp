@@ -13,13 +13,15 @@ namespace commands {
 plot::DrawnPlot JobOutcome::plot() const {
   plot::DrawnPlot drawn(analysis, signalPeak, spectrumPeak);
   drawn.Scale = scale;
+  drawn.View = view;
   return drawn;
 }
 
 CommandJob::CommandJob(JobInput input) : m_input(input) {}
 
-CommandJob::CommandJob(JobInput input, platform::LineCanvas canvas, plot::SpectrumScale scale)
-    : m_input(input), m_canvas(std::move(canvas)), m_scale(scale) {}
+CommandJob::CommandJob(JobInput input, platform::LineCanvas canvas, plot::SpectrumScale scale,
+                       plot::SpectrumView view)
+    : m_input(input), m_canvas(std::move(canvas)), m_scale(scale), m_view(view) {}
 
 WorkEstimate CommandJob::estimate() const {
   return {.analysis = AnalysisTime(m_input.parameters),
@@ -39,6 +41,7 @@ JobOutcome CommandJob::run(WorkProgress &progress) {
     outcome.spectrumPeak =
         Module1::SpectrumPeakOf(result.Spectrum, m_input.parameters.HarmonicCount);
     outcome.scale = m_scale;
+    outcome.view = m_view;
     outcome.drawing = DrawnPlotCanvas(std::move(*m_canvas), outcome.plot(), progress);
     m_canvas.reset();
   }

@@ -26,6 +26,7 @@ struct JobOutcome {
   // The graphs command's only:
   double spectrumPeak = 0;
   plot::SpectrumScale scale = plot::SpectrumScale::Linear;
+  plot::SpectrumView view = plot::SpectrumView::Moduli;
   std::optional<platform::LineCanvas> drawing;
 
   plot::DrawnPlot plot() const;
@@ -39,8 +40,9 @@ class CommandJob final {
  public:
   // The compute command's job.
   explicit CommandJob(JobInput input);
-  // The graphs command's job, drawing on canvas with the spectrum at scale.
-  CommandJob(JobInput input, platform::LineCanvas canvas, plot::SpectrumScale scale);
+  // The graphs command's job, drawing on canvas the lower half's view, the moduli at scale.
+  CommandJob(JobInput input, platform::LineCanvas canvas, plot::SpectrumScale scale,
+             plot::SpectrumView view = plot::SpectrumView::Moduli);
 
   // Its analysis, and the lines that the graphs command draws.
   WorkEstimate estimate() const;
@@ -53,6 +55,7 @@ class CommandJob final {
   JobInput m_input;
   std::optional<platform::LineCanvas> m_canvas;
   plot::SpectrumScale m_scale = plot::SpectrumScale::Linear;
+  plot::SpectrumView m_view = plot::SpectrumView::Moduli;
 };
 
 // The graphs command's drawing of plot on canvas, all painted, its lines told to progress.

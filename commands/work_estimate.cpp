@@ -29,8 +29,8 @@ constexpr std::array<double, WorkStepKinds> kStepsInHalfASecond{
     2e6,    // RecordedLine
     350e3,  // VectorVertex: some 16 bytes of SVG each
     100e3,  // VectorPolyline: some 200 bytes of SVG each
-    220e3,  // CopiedRow
-    800e3,  // HarmonicsCsvRow
+    140e3,  // CopiedRow: twelve cells, two of them phases
+    550e3,  // HarmonicsCsvRow: nine cells, two of them phases
     2.5e6,  // SamplesCsvRow
     5e6,    // ImagePixel
 };

@@ -56,6 +56,10 @@ void HarmonicRanges::include(const HarmonicRow &row) {
   deviationPercent.include(row.deviationPercent);
   decibels.include(row.decibels);
   cumulativePercent.include(row.cumulativePercent);
+  cosCoefficient.include(row.cosCoefficient);
+  sinCoefficient.include(row.sinCoefficient);
+  phaseDegrees.include(row.phaseDegrees);
+  sampledSumsPhaseDegrees.include(row.sampledSumsPhaseDegrees);
 }
 
 void HarmonicRanges::include(const HarmonicRanges &other) {
@@ -66,10 +70,15 @@ void HarmonicRanges::include(const HarmonicRanges &other) {
   deviationPercent.include(other.deviationPercent);
   decibels.include(other.decibels);
   cumulativePercent.include(other.cumulativePercent);
+  cosCoefficient.include(other.cosCoefficient);
+  sinCoefficient.include(other.sinCoefficient);
+  phaseDegrees.include(other.phaseDegrees);
+  sampledSumsPhaseDegrees.include(other.sampledSumsPhaseDegrees);
 }
 
 HarmonicsTable::HarmonicsTable(SharedAnalysis analysis)
     : m_analysis(std::move(analysis)),
+      m_phases(m_analysis),
       m_harmonicCount(std::max(ToWhole(m_analysis->Result.Parameters.HarmonicCount), 0)),
       m_pulseSamples(PulseSampleCount(m_analysis->Result.Parameters)),
       m_meanOfSquares(MeanOfSquares(m_analysis->Result)) {
@@ -142,6 +151,10 @@ HarmonicRow HarmonicsTable::row(int32_t k) const {
   if (static_cast<std::size_t>(k) < m_harmonicsPower.size()) {
     row.cumulativePercent = wholePercent(m_harmonicsPower[static_cast<std::size_t>(k)]);
   }
+  row.cosCoefficient = k == 0 ? result.DcComponent : result.CosCoefficients(k);
+  row.sinCoefficient = k == 0 ? 0 : result.SinCoefficients(k);
+  row.phaseDegrees = m_phases.phase(k);
+  row.sampledSumsPhaseDegrees = m_phases.sampledSumsPhase(k);
   return row;
 }
 

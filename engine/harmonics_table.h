@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/committed_analysis.h"
+#include "engine/harmonic_phase.h"
 
 namespace Module1 {
 
@@ -28,6 +29,13 @@ struct HarmonicRow {
   // The share of the signal's power in the d.c. component and harmonics 1 to k, in percent;
   // none above N / 2, where the sampled spectrum folds back, and for a signal without power.
   std::optional<double> cumulativePercent;
+  // The series' coefficients a_k and b_k: DcComponent and 0 for k = 0.
+  double cosCoefficient = 0;
+  double sinCoefficient = 0;
+  // The argument of (a_k - j b_k) / 2 in degrees, and the closed form's; none where undefined
+  // (HarmonicPhases).
+  std::optional<double> phaseDegrees;
+  std::optional<double> sampledSumsPhaseDegrees;
 };
 
 // The power that the shares of the harmonics are taken of.
@@ -59,6 +67,10 @@ struct HarmonicRanges {
   ValueRange deviationPercent;
   ValueRange decibels;
   ValueRange cumulativePercent;
+  ValueRange cosCoefficient;
+  ValueRange sinCoefficient;
+  ValueRange phaseDegrees;
+  ValueRange sampledSumsPhaseDegrees;
 
   void include(const HarmonicRow &row);
   void include(const HarmonicRanges &other);
@@ -100,6 +112,7 @@ class HarmonicsTable {
   double alternatingPercent(double harmonicsPower) const;
 
   SharedAnalysis m_analysis;
+  HarmonicPhases m_phases;
   int32_t m_harmonicCount = 0;
   int32_t m_pulseSamples = 0;
   double m_meanOfSquares = 0;

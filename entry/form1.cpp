@@ -2,14 +2,16 @@
 // Copyright the Spettro developers
 #include "entry/form1.h"
 
+#include <QAction>
 #include <QColor>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QShowEvent>
 #include <cstring>
 #include <exception>
-#include <new>
 #include <optional>
 #include <string>
 
@@ -18,10 +20,14 @@
 #include "commands/work_runner.h"
 #include "engine/analysis_state.h"
 #include "entry/check_field.h"
+#include "entry/command_failures.h"
+#include "entry/field_reading.h"
 #include "entry/form1_design.h"
-#include "entry/parameter_fields.h"
 #include "entry/presets.h"
+#include "entry/session_commands.h"
+#include "graphs/form2.h"
 #include "graphs/plot_graphs.h"
+#include "graphs/session_view.h"
 #include "harmonics/harmonics_window_action.h"
 #include "help/help_action.h"
 #include "platform/appearance.h"
@@ -33,6 +39,7 @@
 #include "platform/optionbutton.h"
 #include "platform/program_icon.h"
 #include "platform/window_placement.h"
+#include "session/session_reading.h"
 
 namespace {
 
@@ -40,18 +47,11 @@ using entry::EnteredValues;
 using entry::EntryCommand;
 using Module1::AnalysisState;
 
-constexpr char16_t outOfMemoryMessage[] =
-    u"Memoria insufficiente per questo calcolo: riduci il numero di campioni o di armoniche";
-constexpr char16_t internalErrorMessage[] =
-    u"Il calcolo non è stato completato per un errore interno";
-
-commands::JobInput jobInputOf(const EnteredValues &values) {
-  return {.parameters = {.Amplitude = values.amplitude,
-                         .DutyCycle = values.dutyCycle,
-                         .SampleCount = Module1::ToWhole(values.sampleCount),
-                         .HarmonicCount = values.harmonicCount},
-          .frequencyHz = values.frequencyKHz * 1000,
-          .periodCount = values.periodCount};
+QAction *addMenuAction(QWidget &window, const char *text, QKeyCombination key) {
+  auto *action = new QAction(QCoreApplication::translate("Form1", text), &window);
+  action->setShortcut(key);
+  window.addAction(action);
+  return action;
 }
 
 }  // namespace
@@ -92,6 +92,12 @@ Form1::Form1(QWidget *parent) : QWidget(parent) {
   harmonics::addHarmonicsWindowAction(
       *this, harmonics::analysisSourceOf(
                  *this, [this] { return m_latestAnalysis; }, &Form1::analysisCommitted));
+  connect(
+      addMenuAction(*this, QT_TRANSLATE_NOOP("Form1", "Apri sessione..."), Qt::CTRL | Qt::Key_O),
+      &QAction::triggered, this, [this] { askAndOpenSession(this); });
+  connect(addMenuAction(*this, QT_TRANSLATE_NOOP("Form1", "Salva sessione..."),
+                        Qt::CTRL | Qt::SHIFT | Qt::Key_O),
+          &QAction::triggered, this, [this] { askAndSaveSession(this); });
   help::addHelpAction(*this);
   setContextMenuPolicy(Qt::ActionsContextMenu);
 }
@@ -102,47 +108,26 @@ void Form1::showEvent(QShowEvent *event) {
 }
 
 void Form1::Command1_Click() {
-  if (!fieldsPassCheck(7)) return;
-  const EnteredValues values = enteredValues(EntryCommand::Compute);
+  if (!entry::fieldsPassCheck(fieldTexts(), 7, Module1::showInMessageBox)) return;
+  const EnteredValues values = entry::enteredValuesOf(fieldTexts(), EntryCommand::Compute);
   if (refusedByLimits(values, EntryCommand::Compute)) return;
   runCommand(values, EntryCommand::Compute);
 }
 
-void Form1::Command2_Click() {
-  if (!fieldsPassCheck(6)) return;
-  const EnteredValues values = enteredValues(EntryCommand::Graphs);
-  if (refusedByLimits(values, EntryCommand::Graphs)) return;
+void Form1::Command2_Click() { runGraphsCommand(); }
+
+bool Form1::runGraphsCommand() {
+  if (!entry::fieldsPassCheck(fieldTexts(), 6, Module1::showInMessageBox)) return false;
+  const EnteredValues values = entry::enteredValuesOf(fieldTexts(), EntryCommand::Graphs);
+  if (refusedByLimits(values, EntryCommand::Graphs)) return false;
+  const Module1::SharedAnalysis before = m_latestAnalysis;
   runCommand(values, EntryCommand::Graphs);
+  return m_latestAnalysis != before;
 }
 
 void Form1::Option1_MouseUp() { fill(entry::squareWave()); }
 
 void Form1::Option2_MouseUp() { fill(entry::narrowPulses()); }
-
-bool Form1::fieldsPassCheck(std::size_t count) const {
-  for (const entry::ParameterField &parameter : entry::parameterFields().first(count)) {
-    AnalysisState.FieldText = field(parameter.name).text().toStdU16String();
-    AnalysisState.MissingMessage = entry::missingMessage(parameter);
-    AnalysisState.InvalidMessage = entry::invalidMessage(parameter);
-    Module1::CheckField(AnalysisState.FieldText);
-    if (AnalysisState.FieldRejected == 1) return false;
-  }
-  return true;
-}
-
-EnteredValues Form1::enteredValues(EntryCommand command) const {
-  const auto numberIn = [](const QLineEdit *box) { return platform::numberFromText(box->text()); };
-  EnteredValues values{
-      .amplitude = numberIn(m_text7),
-      .frequencyKHz = numberIn(m_text12),
-      .sampleCount = numberIn(m_text13),
-      .harmonicCount = numberIn(m_text3),
-      .dutyCycle = numberIn(m_text1),
-      .periodCount = numberIn(m_text8),
-  };
-  if (command == EntryCommand::Compute) values.harmonicIndex = numberIn(m_text2);
-  return values;
-}
 
 bool Form1::refusedByLimits(const EnteredValues &values, EntryCommand command) const {
   const auto message = entry::firstBrokenLimit(values, command);
@@ -155,23 +140,22 @@ void Form1::runCommand(const EnteredValues &values, EntryCommand command) {
   try {
     const Module1::SharedAnalysis committed =
         command == EntryCommand::Graphs
-            ? Module1::PlotGraphs(jobInputOf(values), m_runOptions, this)
+            ? Module1::PlotGraphs(entry::jobInputOf(values), m_runOptions, this)
             : compute(values);
     if (committed) {
       m_latestAnalysis = committed;
+      if (command == EntryCommand::Graphs && Form2::exists()) keepSessionsOf(Form2::reference());
       emit analysisCommitted(m_latestAnalysis);
     }
     return;
-  } catch (const std::bad_alloc &) {
-    failure = outOfMemoryMessage;
   } catch (...) {
-    failure = internalErrorMessage;
+    failure = entry::failureMessageOf(std::current_exception());
   }
   Module1::showInMessageBox(failure);
 }
 
 Module1::SharedAnalysis Form1::compute(const EnteredValues &values) {
-  commands::CommandJob job(jobInputOf(values));
+  commands::CommandJob job(entry::jobInputOf(values));
   const std::optional<commands::JobOutcome> outcome = commands::RunWork(
       job.estimate(), [&job](commands::WorkProgress &progress) { return job.run(progress); },
       {.parent = this}, m_runOptions);
@@ -197,4 +181,78 @@ QLineEdit &Form1::field(const char *name) const {
     if (box->objectName() == QLatin1String(name)) return *box;
   }
   platform::stopForMissingControl(this, name);
+}
+
+session::FieldTexts Form1::fieldTexts() const {
+  session::FieldTexts texts;
+  for (std::size_t i = 0; i < session::FieldCount; ++i) {
+    texts[i] = field(session::sessionFields()[i].control).text();
+  }
+  return texts;
+}
+
+void Form1::setFieldTexts(const session::FieldTexts &texts) {
+  for (std::size_t i = 0; i < session::FieldCount; ++i) {
+    field(session::sessionFields()[i].control).setText(texts[i]);
+  }
+}
+
+bool Form1::openSessionFile(const QString &path, QWidget *parent) {
+  const auto read = session::readSessionFile(path);
+  if (const auto *refusal = std::get_if<session::SessionRefusal>(&read)) {
+    platform::showMessage(refusal->message, parent);
+    return false;
+  }
+  openSession(std::get<session::Session>(read));
+  return true;
+}
+
+void Form1::openSession(const session::Session &opened) {
+  setFieldTexts(opened.fields);
+  if (!opened.view.drawing) return;
+  // The switches are set on the window before the drawing, so that it is drawn once; a window
+  // made for them goes again when the command draws nothing, as the command leaves none then.
+  const bool graphWindowExisted = Form2::exists();
+  const QPointer<Form2> form = &Form2::reference();
+  graphs::applyViewSwitches(*form, opened.view);
+  const bool drew = runGraphsCommand();
+  if (!form) return;
+  if (drew) {
+    graphs::applyViewZoom(*form, opened.view);
+  } else if (!graphWindowExisted) {
+    delete form.data();
+  }
+}
+
+void Form1::setSessionFileChoosers(exports::OpenFileChooser open, exports::SaveFileChooser save) {
+  m_openSessionChooser = std::move(open);
+  m_saveSessionChooser = std::move(save);
+}
+
+void Form1::keepSessionsOf(Form2 &graphWindow) {
+  connect(&graphWindow, &Form2::sessionOpenAsked, this, &Form1::openSessionOverGraphWindow,
+          Qt::UniqueConnection);
+  connect(&graphWindow, &Form2::sessionSaveAsked, this, &Form1::saveSessionOverGraphWindow,
+          Qt::UniqueConnection);
+}
+
+void Form1::askAndOpenSession(QWidget *over) {
+  const QPointer<QWidget> parent(over);
+  const QString path = entry::chooseSessionToOpen(over, m_openSessionChooser);
+  if (!path.isEmpty()) openSessionFile(path, parent.data());
+}
+
+// What is saved is what the windows show when asked.
+void Form1::askAndSaveSession(QWidget *over) {
+  const session::FieldTexts texts = fieldTexts();
+  entry::saveSession(entry::currentSession(texts), entry::proposedSessionPath(texts), over,
+                     m_saveSessionChooser);
+}
+
+void Form1::openSessionOverGraphWindow() {
+  askAndOpenSession(Form2::exists() ? &Form2::reference() : static_cast<QWidget *>(this));
+}
+
+void Form1::saveSessionOverGraphWindow() {
+  askAndSaveSession(Form2::exists() ? &Form2::reference() : static_cast<QWidget *>(this));
 }

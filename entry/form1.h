@@ -11,7 +11,10 @@
 #include "engine/committed_analysis.h"
 #include "entry/entry_limits.h"
 #include "entry/presets.h"
+#include "exports/save_dialog.h"
+#include "session/session_format.h"
 
+class Form2;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -35,6 +38,20 @@ class Form1 final : public QWidget {
   // The analysis of the last command to complete; null before any.
   const Module1::SharedAnalysis &latestAnalysis() const { return m_latestAnalysis; }
 
+  // The seven texts as typed, in the commands' order.
+  session::FieldTexts fieldTexts() const;
+  void setFieldTexts(const session::FieldTexts &texts);
+  // Opens the session in the file at path, as "Apri sessione..." does once the file is chosen; a
+  // file that is no session this version can open changes nothing, and its message is shown
+  // over parent. Returns whether it opened.
+  bool openSessionFile(const QString &path, QWidget *parent);
+  // Fills the fields and, when the session had a drawing, the graph window's switches, then runs
+  // the graphs command as a click of Command2 does and shows the session's zoom on the drawing.
+  void openSession(const session::Session &opened);
+  // How "Apri sessione..." and "Salva sessione..." ask for their files, on both windows: the
+  // file dialogs until a test sets others.
+  void setSessionFileChoosers(exports::OpenFileChooser open, exports::SaveFileChooser save);
+
  signals:
   // A command has completed and committed analysis; a command refused, cancelled or failed
   // tells nothing.
@@ -47,11 +64,8 @@ class Form1 final : public QWidget {
   void Option1_MouseUp();
   void Option2_MouseUp();
 
-  // Runs the field check on the first count fields in their order; false at the first refusal,
-  // after its message.
-  bool fieldsPassCheck(std::size_t count) const;
-  // Reads Text2 for the compute command only.
-  entry::EnteredValues enteredValues(entry::EntryCommand command) const;
+  // Command2's click; true when it drew.
+  bool runGraphsCommand();
   // Shows the message of a broken limit and says whether there was one.
   bool refusedByLimits(const entry::EnteredValues &values, entry::EntryCommand command) const;
   // Runs the command's job and commits what it made, then tells analysisCommitted. A job that
@@ -61,6 +75,12 @@ class Form1 final : public QWidget {
   // the user cancelled it.
   Module1::SharedAnalysis compute(const entry::EnteredValues &values);
   void fill(std::span<const entry::PresetText> preset);
+  // The session commands of the graph window, asked of this window, which keeps the fields.
+  void keepSessionsOf(Form2 &graphWindow);
+  void askAndOpenSession(QWidget *over);
+  void askAndSaveSession(QWidget *over);
+  void openSessionOverGraphWindow();
+  void saveSessionOverGraphWindow();
 
   QLineEdit &field(const char *name) const;
 
@@ -81,4 +101,6 @@ class Form1 final : public QWidget {
 
   commands::RunOptions m_runOptions;
   Module1::SharedAnalysis m_latestAnalysis;
+  exports::OpenFileChooser m_openSessionChooser = exports::askOpenInFileDialog;
+  exports::SaveFileChooser m_saveSessionChooser = exports::askInFileDialog;
 };

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/harmonic_phase.h"
 #include "engine/pulse_samples.h"
 #include "engine/pulse_theory.h"
 #include "engine/reference_values.h"
@@ -59,6 +60,13 @@ class CsvText {
     number(value);
   }
   void emptyCell() { append(m_separator); }
+  void cell(std::optional<double> value) {
+    if (value) {
+      cell(*value);
+    } else {
+      emptyCell();
+    }
+  }
   void endRow() { append("\n"); }
 
   QByteArray take() {
@@ -166,26 +174,23 @@ QByteArray harmonicsCsv(const plot::DrawnPlot &plot, const TheoryColumns &theory
   const Module1::AnalysisResult &result = analysis.Result;
   const Module1::AnalysisParameters &parameters = result.Parameters;
   const int32_t harmonics = plot.harmonics();
+  const Module1::HarmonicPhases phases(plot.analysis);
   CsvText csv(layout, analysis,
               reference
                   ? std::initializer_list<std::string_view>{"k", "f_Hz", "a_k", "b_k", "modulo",
                                                             "somme_esatte", "teoria_continua",
+                                                            "fase_gradi", "fase_teorica_gradi",
                                                             "riferimento_modulo", "differenza"}
                   : std::initializer_list<std::string_view>{"k", "f_Hz", "a_k", "b_k", "modulo",
-                                                            "somme_esatte", "teoria_continua"},
+                                                            "somme_esatte", "teoria_continua",
+                                                            "fase_gradi", "fase_teorica_gradi"},
               qsizetype{harmonics} + 1);
   // The reference's cells of row k, whose modulo is that.
   const auto referenceCells = [&csv, reference](int32_t k, double modulo) {
     if (!reference) return;
     const std::optional<double> line = Module1::ReferenceLine(*reference, k);
-    const std::optional<double> difference = Module1::DifferenceFromReference(modulo, line);
-    for (const std::optional<double> &value : {line, difference}) {
-      if (value) {
-        csv.cell(*value);
-      } else {
-        csv.emptyCell();
-      }
-    }
+    csv.cell(line);
+    csv.cell(Module1::DifferenceFromReference(modulo, line));
   };
   csv.startRow(0);
   csv.cell(0 * analysis.FrequencyHz);
@@ -194,6 +199,8 @@ QByteArray harmonicsCsv(const plot::DrawnPlot &plot, const TheoryColumns &theory
   csv.cell(result.DcComponent);
   csv.cell(parameters.Amplitude * theory.pulseSampleCount / parameters.SampleCount);
   csv.cell(parameters.Amplitude * parameters.DutyCycle);
+  csv.cell(phases.phase(0));
+  csv.cell(phases.sampledSumsPhase(0));
   referenceCells(0, result.DcComponent);
   csv.endRow();
   for (int32_t k = 1; k <= harmonics; ++k) {
@@ -204,6 +211,8 @@ QByteArray harmonicsCsv(const plot::DrawnPlot &plot, const TheoryColumns &theory
     csv.cell(result.Spectrum(k));
     csv.cell(theory.exactSums(k));
     csv.cell(theory.continuousTheory(k));
+    csv.cell(phases.phase(k));
+    csv.cell(phases.sampledSumsPhase(k));
     referenceCells(k, result.Spectrum(k));
     csv.endRow();
   }

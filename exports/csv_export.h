@@ -52,10 +52,12 @@ QByteArray samplesCsv(const Module1::CommittedAnalysis &analysis,
 // The harmonics window's own theory columns for an analysis of these parameters.
 TheoryColumns theoryColumnsOf(const Module1::AnalysisParameters &parameters);
 
-// "k,f_Hz,a_k,b_k,modulo,somme_esatte,teoria_continua": one row per harmonic k from 0 to the
-// drawing's harmonics. Row 0 holds the d.c. component as the constant term of the series, so
-// that the sum over the rows of a_k cos(2πkft) + b_k sin(2πkft) is the partial sum: a_k and
-// modulo the d.c. component as it is (signed), b_k 0, then A × L / N and A × D. With a reference
+// "k,f_Hz,a_k,b_k,modulo,somme_esatte,teoria_continua,fase_gradi,fase_teorica_gradi": one row
+// per harmonic k from 0 to the drawing's harmonics. Row 0 holds the d.c. component as the
+// constant term of the series, so that the sum over the rows of a_k cos(2πkft) + b_k sin(2πkft)
+// is the partial sum: a_k and modulo the d.c. component as it is (signed), b_k 0, then A × L / N
+// and A × D. The phases are those of Module1::HarmonicPhases, in degrees; an undefined phase is
+// an empty cell. With a reference
 // kept beside the drawing, after all the others, "riferimento_modulo", the reference's line at
 // the same harmonic (its d.c. component as it is on row 0), and "differenza", modulo less it;
 // both empty past the reference's harmonics.

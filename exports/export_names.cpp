@@ -28,6 +28,8 @@ NameParts partsOf(ExportFile file) {
       return {"spettro_armoniche_", ".csv"};
     case ExportFile::SamplesCsv:
       return {"spettro_campioni_", ".csv"};
+    case ExportFile::Session:
+      return {"spettro_", ".spettro"};
   }
   Q_UNREACHABLE();
 }

@@ -11,9 +11,11 @@
 
 namespace exports {
 
-enum class ExportFile { PngImage, SvgImage, PdfDocument, HarmonicsCsv, SamplesCsv };
+// Session is the file of a prepared lesson, which is named and placed like the exports.
+enum class ExportFile { PngImage, SvgImage, PdfDocument, HarmonicsCsv, SamplesCsv, Session };
 
-// "spettro_D0.5_N10000_M10.png", "spettro_armoniche_D0.5_N10000_M10.csv", ...: D and M with the
+// "spettro_D0.5_N10000_M10.png", "spettro_armoniche_D0.5_N10000_M10.csv",
+// "spettro_D0.5_N10000_M10.spettro", ...: D and M with the
 // shortest digits that read back to their values, "." in every locale.
 QString exportFileName(ExportFile file, const Module1::AnalysisParameters &parameters);
 

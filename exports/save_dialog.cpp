@@ -39,4 +39,15 @@ SaveChoice askInFileDialog(QWidget *parent, const QString &caption, const QStrin
   return {dialog->selectedFiles().value(0), dialog->selectedNameFilter()};
 }
 
+QString askOpenInFileDialog(QWidget *parent, const QString &caption, const QString &startFolder,
+                            const QString &filters) {
+  platform::WindowDialog<QFileDialog> dialog(parent, nullptr, caption, startFolder);
+  dialog->setOption(QFileDialog::DontUseNativeDialog);
+  dialog->setAcceptMode(QFileDialog::AcceptOpen);
+  dialog->setFileMode(QFileDialog::ExistingFile);
+  dialog->setNameFilter(filters);
+  if (dialog.exec() != QDialog::Accepted) return {};
+  return dialog->selectedFiles().value(0);
+}
+
 }  // namespace exports

@@ -30,4 +30,14 @@ using SaveFileChooser = std::function<SaveChoice(QWidget *parent, const QString 
 SaveChoice askInFileDialog(QWidget *parent, const QString &caption, const QString &startPath,
                            const QString &filters);
 
+// How a command asks which file to open: the file dialog, or a test's answer in its place; an
+// empty path when cancelled.
+using OpenFileChooser = std::function<QString(QWidget *parent, const QString &caption,
+                                              const QString &startFolder, const QString &filters)>;
+
+// Qt's own file dialog over parent, for an existing file, in the start folder; cancelled when
+// parent closes meanwhile.
+QString askOpenInFileDialog(QWidget *parent, const QString &caption, const QString &startFolder,
+                            const QString &filters);
+
 }  // namespace exports

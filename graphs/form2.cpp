@@ -69,13 +69,17 @@ Form2::Form2() {
       *findChild<QScrollArea *>(QString(), Qt::FindDirectChildrenOnly),
       [this] { fitDrawingToArea(); });
   m_zoomPointer = std::make_unique<graphs::PlotZoomPointer>(*this);
-  graphs::addPlotMenu(*this, *m_overlays);
+  m_switches = graphs::addPlotMenu(*this, *m_overlays);
 }
 
 void Form2::showDrawing(platform::LineCanvas &&drawing, plot::DrawnPlot plot) {
   show();
   // A window already open comes forward, as the user asked to see it.
   activateWindow();
+  takeDrawing(std::move(drawing), std::move(plot));
+}
+
+void Form2::takeDrawing(platform::LineCanvas &&drawing, plot::DrawnPlot plot) {
   m_drawingArea = drawing.area();
   m_picture1->setDrawing(std::move(drawing));
   // A new drawing is shown whole, as the zoom was another analysis's.
@@ -106,6 +110,19 @@ bool Form2::setSpectrumScale(plot::SpectrumScale scale) {
   plot.Scale = scale;
   if (!redraw(plot)) return false;
   m_spectrumScale = scale;
+  setDrawnPlot(std::move(plot));
+  return true;
+}
+
+bool Form2::setSpectrumView(plot::SpectrumView view) {
+  if (!m_drawnPlot || !m_drawnPlot->analysis || m_drawnPlot->View == view) {
+    m_spectrumView = view;
+    return true;
+  }
+  plot::DrawnPlot plot = *m_drawnPlot;
+  plot.View = view;
+  if (!redraw(plot)) return false;
+  m_spectrumView = view;
   setDrawnPlot(std::move(plot));
   return true;
 }
@@ -246,6 +263,10 @@ void Form2::Picture1_MouseMove(float x, float y) {
   if (m_option3->isChecked()) {
     const double f = geometry().frequencyAt(x);
     Module1::FindSpectrumPeak();
+    if (m_spectrumView != plot::SpectrumView::Moduli) {
+      m_picture1->setToolTipText(readout::phaseText(f, plot::PlotGeometry::phaseAt(y)));
+      return;
+    }
     const double volts = geometry().modulusAt(y);
     m_picture1->setToolTipText(m_spectrumScale == plot::SpectrumScale::Linear
                                    ? readout::spectrumText(f, volts)

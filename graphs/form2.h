@@ -9,6 +9,7 @@
 
 #include "commands/work_runner.h"
 #include "exports/save_dialog.h"
+#include "graphs/plot_menu.h"
 #include "platform/linecanvas.h"
 #include "plot/drawn_plot.h"
 #include "plot/reference_layer.h"
@@ -52,6 +53,11 @@ class Form2 final : public QWidget {
   // then nothing has changed, or the window is gone, and nothing of it may be touched.
   bool setSpectrumScale(plot::SpectrumScale scale);
   plot::SpectrumScale spectrumScale() const { return m_spectrumScale; }
+  // What the lower half shows, chosen by the user for the life of the window, as the scale is:
+  // the moduli, or the phases, which no scale applies to and which hide the envelope. Drawn
+  // again as setSpectrumScale does, with the same result.
+  bool setSpectrumView(plot::SpectrumView view);
+  plot::SpectrumView spectrumView() const { return m_spectrumView; }
   // Whether Picture1 fills the window and follows its size, with its drawing, overlays and
   // read-out (graphs::PlotFit); off, as made, it keeps its design place and size.
   void setPlotFitsWindow(bool fits);
@@ -94,6 +100,11 @@ class Form2 final : public QWidget {
   // Shows the window, brought forward, with drawing in Picture1 in place of what it held; plot
   // is what it was made from. Then tells drawingShown.
   void showDrawing(platform::LineCanvas &&drawing, plot::DrawnPlot plot);
+  // The same without showing the window: for the files that the command line makes.
+  void takeDrawing(platform::LineCanvas &&drawing, plot::DrawnPlot plot);
+
+  // The view switches of the context menu, which hold what the window shows.
+  const graphs::PlotSwitches &switches() const { return m_switches; }
 
   // How this window's exports ask where to save: the file dialog until another is set.
   exports::SaveFileChooser saveFileChooser() const { return m_saveFileChooser; }
@@ -105,6 +116,9 @@ class Form2 final : public QWidget {
   void horizontalZoomChanged();
   // The reference kept from now on, null when dropped.
   void referenceChanged(const Module1::SharedAnalysis &reference);
+  // The user chose "Apri sessione..." or "Salva sessione..." here.
+  void sessionOpenAsked();
+  void sessionSaveAsked();
 
  private:
   Form2();
@@ -127,9 +141,11 @@ class Form2 final : public QWidget {
   std::unique_ptr<graphs::PlotKeyboard> m_keyboard;  // goes before the overlays it marks
   std::unique_ptr<graphs::PlotFit> m_fit;
   std::unique_ptr<graphs::PlotZoomPointer> m_zoomPointer;
+  graphs::PlotSwitches m_switches;
   std::optional<plot::DrawnPlot> m_drawnPlot;
   QSize m_drawingArea;  // Picture1's area that the drawing shown was made for
   plot::SpectrumScale m_spectrumScale = plot::SpectrumScale::Linear;
+  plot::SpectrumView m_spectrumView = plot::SpectrumView::Moduli;
   plot::HorizontalZoom m_zoom;
   bool m_axesShown = false;
   Module1::SharedAnalysis m_reference;

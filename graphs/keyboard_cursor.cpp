@@ -34,7 +34,14 @@ KeyboardCursor::KeyboardCursor(plot::DrawnPlot plot)
           m_lastPoint, m_plot.analysis->Result.Parameters.SampleCount)),
       m_graph(tracePointShown() ? CursorGraph::Signal : CursorGraph::Spectrum),
       m_line(static_cast<int32_t>(m_linesShown.first)),
-      m_point(static_cast<int32_t>(m_pointsShown.first)) {}
+      m_point(static_cast<int32_t>(m_pointsShown.first)) {
+  if (m_plot.View != plot::SpectrumView::Moduli) m_phases.emplace(m_plot.analysis);
+}
+
+std::optional<double> KeyboardCursor::phaseOf(int32_t line) const {
+  return m_plot.View == plot::SpectrumView::CentredPhases ? m_phases->centredPhase(line)
+                                                          : m_phases->phase(line);
+}
 
 void KeyboardCursor::choose(CursorGraph graph) {
   if (graph == CursorGraph::Signal && !tracePointShown()) return;
@@ -105,7 +112,11 @@ QString KeyboardCursor::text() const {
 
 std::optional<double> KeyboardCursor::referenceValue() const {
   if (!m_reference) return std::nullopt;
-  if (m_graph == CursorGraph::Spectrum) return Module1::ReferenceLine(*m_reference, m_line);
+  if (m_graph == CursorGraph::Spectrum) {
+    // The phases are read alone.
+    if (m_phases) return std::nullopt;
+    return Module1::ReferenceLine(*m_reference, m_line);
+  }
   const Module1::CommittedAnalysis &analysis = *m_plot.analysis;
   const double pointsPerSecond = analysis.Result.Parameters.SampleCount * analysis.FrequencyHz;
   return Module1::ReferenceTraceAt(*m_reference, m_point / pointsPerSecond);
@@ -116,6 +127,7 @@ QString KeyboardCursor::placeText() const {
   const Module1::AnalysisResult &result = analysis.Result;
   if (m_graph == CursorGraph::Spectrum) {
     const double kilohertz = m_line * analysis.FrequencyHz / 1000;
+    if (m_phases) return readout::phaseText(kilohertz, phaseOf(m_line));
     const double volts = m_line == 0 ? result.DcComponent : result.Spectrum(m_line);
     return m_plot.Scale == plot::SpectrumScale::Decibels
                ? readout::decibelSpectrumText(kilohertz, volts)
@@ -131,6 +143,11 @@ QPointF KeyboardCursor::point() const {
   const plot::PlotGeometry geometry = m_plot.geometry();
   const Module1::AnalysisResult &result = m_plot.analysis->Result;
   if (m_graph == CursorGraph::Spectrum) {
+    if (m_phases) {
+      // An undefined phase stands on the middle axis.
+      const double y = plot::PlotGeometry::phaseY(phaseOf(m_line).value_or(0));
+      return {m_line == 0 ? 0 : geometry.harmonicX(m_line), y};
+    }
     if (m_line == 0) return {0, geometry.dcBarY(result.DcComponent)};
     return {geometry.harmonicX(m_line), geometry.spectrumY(result.Spectrum(m_line))};
   }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/harmonic_phase.h"
 #include "plot/drawn_plot.h"
 
 namespace graphs {
@@ -46,8 +47,9 @@ class KeyboardCursor {
   void toLast();
 
   // The read-out's text for the place, in its own patterns, but with a time to as many decimals
-  // as tell the point from its neighbours; then the reference's value at the same harmonic or
-  // the same time, where it has one.
+  // as tell the point from its neighbours; in the phase view, the phase of the line. Then the
+  // reference's value at the same time, or at the same harmonic outside the phase view, where it
+  // has one.
   QString text() const;
   // The place in user coordinates: the top of a line, or a point of the trace.
   QPointF point() const;
@@ -68,6 +70,8 @@ class KeyboardCursor {
   double valueAt(int32_t point) const;
   int32_t edgeAfter(int32_t point) const;
   int32_t edgeBefore(int32_t point) const;
+  // The phase of a line, as the phase view shows it.
+  std::optional<double> phaseOf(int32_t line) const;
 
   // The text of the place alone, and the reference's value there.
   QString placeText() const;
@@ -75,6 +79,8 @@ class KeyboardCursor {
 
   plot::DrawnPlot m_plot;
   Module1::SharedAnalysis m_reference;
+  // Only for a drawing that shows the phases.
+  std::optional<Module1::HarmonicPhases> m_phases;
   int32_t m_lastLine;
   int32_t m_lastPoint;
   plot::PlotGeometry::IndexRange m_linesShown;

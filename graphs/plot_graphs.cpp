@@ -16,9 +16,11 @@ namespace Module1 {
 namespace {
 
 SharedAnalysis drawAndCommit(const QPointer<Form2> &form, const commands::JobInput &input,
-                             const commands::RunOptions &options, QWidget *progressParent) {
-  // Drawn at the window's scale, which the user cannot change meanwhile.
-  commands::CommandJob job(input, form->Picture1().blankCanvas(), form->spectrumScale());
+                             const commands::RunOptions &options, QWidget *progressParent,
+                             GraphWindow window) {
+  // Drawn at the window's scale and in its view, which the user cannot change meanwhile.
+  commands::CommandJob job(input, form->Picture1().blankCanvas(), form->spectrumScale(),
+                           form->spectrumView());
   std::optional<commands::JobOutcome> outcome = commands::RunWork(
       job.estimate(), [&job](commands::WorkProgress &progress) { return job.run(progress); },
       {.parent = progressParent, .workedFor = form}, options);
@@ -26,14 +28,18 @@ SharedAnalysis drawAndCommit(const QPointer<Form2> &form, const commands::JobInp
   if (!outcome || !form) return nullptr;
   commands::CommitToRecord(*outcome, std::nullopt);
   form->Picture1().setPicture(form->Picture2().picture());
-  form->showDrawing(std::move(*outcome->drawing), outcome->plot());
+  if (window == GraphWindow::Show) {
+    form->showDrawing(std::move(*outcome->drawing), outcome->plot());
+  } else {
+    form->takeDrawing(std::move(*outcome->drawing), outcome->plot());
+  }
   return outcome->analysis;
 }
 
 }  // namespace
 
 SharedAnalysis PlotGraphs(const commands::JobInput &input, const commands::RunOptions &options,
-                          QWidget *progressParent) {
+                          QWidget *progressParent, GraphWindow window) {
   // The canvas is sized on the graph window, which may have to be made for it.
   const bool graphWindowExisted = Form2::exists();
   const QPointer<Form2> form = &Form2::reference();
@@ -42,7 +48,7 @@ SharedAnalysis PlotGraphs(const commands::JobInput &input, const commands::RunOp
   const auto forgetWindowMadeForIt = qScopeGuard([&] {
     if (!drawn && !graphWindowExisted && form) delete form.data();
   });
-  drawn = drawAndCommit(form, input, options, progressParent);
+  drawn = drawAndCommit(form, input, options, progressParent, window);
   return drawn;
 }
 

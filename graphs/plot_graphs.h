@@ -16,10 +16,14 @@ namespace Module1 {
 // commits what it made: the record, Picture1 cleared to Picture2's picture, and the drawing shown
 // in the window, brought forward.
 //
+// With KeepHidden the window takes the drawing but is not shown: for the files of the command
+// line, made with no window on screen.
+//
 // Returns the analysis drawn; null when the user cancelled or closed the graph window
 // meanwhile. Raises whatever the job raised. When nothing is drawn, nothing has changed: a graph
 // window made for the drawing is deleted again.
+enum class GraphWindow { Show, KeepHidden };
 SharedAnalysis PlotGraphs(const commands::JobInput &input, const commands::RunOptions &options,
-                          QWidget *progressParent);
+                          QWidget *progressParent, GraphWindow window = GraphWindow::Show);
 
 }  // namespace Module1

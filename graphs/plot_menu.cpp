@@ -3,6 +3,7 @@
 #include "graphs/plot_menu.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QImage>
 #include <QKeySequence>
 #include <QPalette>
@@ -74,6 +75,12 @@ void copyPlotImage(Form2 &window) {
   if (window.drawnPlot()) exports::copyPlotImage(copiedImage(window));
 }
 
+void printPlotPage(Form2 &window) {
+  if (window.drawnPlot()) exports::printPlotPage(shownPlot(window), &window);
+}
+
+}  // namespace
+
 // What the user asked to save is what was shown when asked.
 void savePlotImage(Form2 &window) {
   if (!window.drawnPlot()) return;
@@ -95,13 +102,38 @@ void exportSamplesCsv(Form2 &window) {
   }
 }
 
-void printPlotPage(Form2 &window) {
-  if (window.drawnPlot()) exports::printPlotPage(shownPlot(window), &window);
+namespace {
+
+// The lower half's view as the two phase switches choose it.
+plot::SpectrumView chosenView(const QAction &phases, const QAction &centred) {
+  if (!phases.isChecked()) return plot::SpectrumView::Moduli;
+  return centred.isChecked() ? plot::SpectrumView::CentredPhases : plot::SpectrumView::Phases;
+}
+
+// The centred reading applies only to the phases, and no scale applies to them: while they are
+// shown the dB switch is disabled, keeping its choice for the moduli.
+void connectPhaseSwitches(Form2 &window, QAction &phases, QAction &centred, QAction &decibels) {
+  const auto switched = [&window, &phases, &centred, &decibels](QAction *item, bool checked) {
+    const QPointer<QAction> still(item);
+    if (window.setSpectrumView(chosenView(phases, centred))) {
+      centred.setEnabled(phases.isChecked());
+      decibels.setEnabled(!phases.isChecked());
+      return;
+    }
+    if (!still) return;
+    // Cancelled: the switch shows the view that the drawing still has.
+    const QSignalBlocker unchanged(still);
+    still->setChecked(!checked);
+  };
+  QObject::connect(&phases, &QAction::toggled, &window,
+                   [switched, &phases](bool checked) { switched(&phases, checked); });
+  QObject::connect(&centred, &QAction::toggled, &window,
+                   [switched, &centred](bool checked) { switched(&centred, checked); });
 }
 
 }  // namespace
 
-void addPlotMenu(Form2 &window, PlotOverlays &overlays) {
+PlotSwitches addPlotMenu(Form2 &window, PlotOverlays &overlays) {
   // From here the table describes the drawing, which later commands may no longer match.
   QAction *table = harmonics::addHarmonicsWindowAction(
       window, harmonics::withReferenceOf(
@@ -132,6 +164,12 @@ void addPlotMenu(Form2 &window, PlotOverlays &overlays) {
   QAction *fit =
       addSwitch(window, QStringLiteral("Adatta alla finestra"), Qt::CTRL | Qt::SHIFT | Qt::Key_G);
   QObject::connect(fit, &QAction::toggled, &window, &Form2::setPlotFitsWindow);
+  QAction *phases = addSwitch(window, QCoreApplication::translate("Form2", "Spettro di fase"),
+                              Qt::CTRL | Qt::Key_H);
+  QAction *centred = addSwitch(
+      window, QCoreApplication::translate("Form2", "Fase rispetto al centro dell'impulso"), {});
+  centred->setEnabled(false);
+  connectPhaseSwitches(window, *phases, *centred, *decibels);
 
   struct Export {
     const char *text;
@@ -148,9 +186,17 @@ void addPlotMenu(Form2 &window, PlotOverlays &overlays) {
   QAction *wholeView =
       addWindowAction(window, QStringLiteral("Vista intera"), Qt::CTRL | Qt::Key_0);
   makeWholeViewAction(*wholeView, window);
-  QList<QAction *> items{
-      table,     addSeparator(window), envelope, reconstruction, decibels, axes, fit,
-      wholeView, addSeparator(window)};
+  QList<QAction *> items{table,
+                         addSeparator(window),
+                         envelope,
+                         reconstruction,
+                         decibels,
+                         axes,
+                         fit,
+                         phases,
+                         centred,
+                         wholeView,
+                         addSeparator(window)};
   const ReferenceActions reference = addReferenceActions(window);
   items << reference.keep << reference.drop << addSeparator(window);
   for (const Export &exported : exports) {
@@ -163,11 +209,20 @@ void addPlotMenu(Form2 &window, PlotOverlays &overlays) {
     items.append(action);
   }
   items.append(addSeparator(window));
+  QAction *openSession = addWindowAction(
+      window, QCoreApplication::translate("Form2", "Apri sessione..."), Qt::CTRL | Qt::Key_O);
+  QObject::connect(openSession, &QAction::triggered, &window, &Form2::sessionOpenAsked);
+  QAction *saveSession =
+      addWindowAction(window, QCoreApplication::translate("Form2", "Salva sessione..."),
+                      Qt::CTRL | Qt::SHIFT | Qt::Key_O);
+  QObject::connect(saveSession, &QAction::triggered, &window, &Form2::sessionSaveAsked);
+  items.append({openSession, saveSession, addSeparator(window)});
   items.append(help::addHelpAction(window));
 
   platform::PictureBox &picture = window.Picture1();
   picture.addActions(items);
   picture.setContextMenuPolicy(Qt::ActionsContextMenu);
+  return {envelope, reconstruction, decibels, axes, fit, phases, centred};
 }
 
 }  // namespace graphs

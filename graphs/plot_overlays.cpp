@@ -79,15 +79,22 @@ void PlotOverlays::lay() {
   };
   if (m_plot && m_plot->analysis) {
     const int width = m_picture.deviceAreaWidth();
+    // The envelope bounds the moduli: over the phases it would mean nothing, and it stays
+    // switched on for when the moduli come back.
+    const bool envelopeApplies = m_plot->View == plot::SpectrumView::Moduli;
     if (m_referencePlot) {
-      fill(m_referenceEnvelope, referenceEnvelopeLines, *m_referencePlot, width);
+      if (envelopeApplies) {
+        fill(m_referenceEnvelope, referenceEnvelopeLines, *m_referencePlot, width);
+        add(m_referenceEnvelope);
+      }
       fill(m_referenceReconstruction, referenceReconstructionLines, *m_referencePlot, width);
-      add(m_referenceEnvelope);
       add(m_referenceReconstruction);
     }
-    fill(m_envelope, plot::envelopeLines, *m_plot, width);
+    if (envelopeApplies) {
+      fill(m_envelope, plot::envelopeLines, *m_plot, width);
+      add(m_envelope);
+    }
     fill(m_reconstruction, plot::reconstructionLines, *m_plot, width);
-    add(m_envelope);
     add(m_reconstruction);
   }
   m_picture.setOverlays(std::move(lines));

@@ -14,7 +14,7 @@ namespace graphs {
 
 // The overlays that the user switched on over Picture1's drawing, drawn from what the drawing
 // was made from. Each is computed once for a drawing, when first shown, so that switching it
-// again only lays the lines anew.
+// again only lays the lines anew. The envelope is hidden while the drawing shows the phases.
 class PlotOverlays final {
  public:
   // picture: the plot area of the window that owns this, and outlives it.

@@ -16,7 +16,7 @@ namespace {
 constexpr int ReadOutDecimals = 2;
 
 QString withUnit(const QString &number, double value, const char *unit) {
-  return std::isfinite(value) ? number + QString::fromLatin1(unit) : number;
+  return std::isfinite(value) ? number + QString::fromUtf8(unit) : number;
 }
 
 }  // namespace
@@ -56,6 +56,15 @@ QString decibelSpectrumText(double frequencyKilohertz, double volts) {
 QString withReferenceText(const QString &text, double referenceVolts) {
   return QCoreApplication::translate("readout", "%1 ; rif. %2")
       .arg(text, withUnit(platform::scientificText(referenceVolts), referenceVolts, "V"));
+}
+
+QString phaseText(double frequencyKilohertz, std::optional<double> degrees) {
+  const QString phase =
+      degrees ? withUnit(platform::fixedTextWithoutNegativeZero(*degrees, 1), *degrees, "°")
+              : QStringLiteral("—");
+  return QStringLiteral("f= ") +
+         withUnit(platform::fixedText(frequencyKilohertz), frequencyKilohertz, "kHz") +
+         QStringLiteral(" ; ") + QCoreApplication::translate("Form2", "fase = ") + phase;
 }
 
 }  // namespace readout

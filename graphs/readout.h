@@ -6,6 +6,7 @@
 // without a window. The values come from the plot's mapping (plot::PlotGeometry).
 
 #include <QString>
+#include <optional>
 
 namespace readout {
 
@@ -25,5 +26,9 @@ QString decibelSpectrumText(double frequencyKilohertz, double volts);
 // The text followed by the reference's value at the same place, as in
 // "t= 5.00usec ; s(t) = 1.00E+01V ; rif. 3.18E+00V".
 QString withReferenceText(const QString &text, double referenceVolts);
+
+// The phase view's: "f= 100.00kHz ; fase = -90.0°", the phase in degrees to one decimal, a
+// rounding below 0 read as "0.0" (the centred phases are 0 or 180); none reads "fase = —".
+QString phaseText(double frequencyKilohertz, std::optional<double> degrees);
 
 }  // namespace readout

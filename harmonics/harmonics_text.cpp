@@ -2,6 +2,7 @@
 // Copyright the Spettro developers
 #include "harmonics/harmonics_text.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -17,7 +18,7 @@ using Module1::PowerPart;
 
 QString dash() { return QStringLiteral("—"); }
 
-// A value of columns 1 to 7 in that column's pattern.
+// A value of columns 1 to 11 in that column's pattern.
 QString valueText(int column, double value) {
   switch (column) {
     case 1:
@@ -25,7 +26,12 @@ QString valueText(int column, double value) {
     case 2:
     case 3:
     case 4:
+    case 8:
+    case 9:
       return platform::sixDigitScientificText(value);
+    case 10:
+    case 11:
+      return platform::fixedTextWithoutNegativeZero(value);
     case 5:
     case 7:
       return platform::fixedTextWithoutNegativeZero(value) + u'%';
@@ -53,6 +59,14 @@ const Module1::ValueRange &rangeOf(const Module1::HarmonicRanges &ranges, int co
       return ranges.deviationPercent;
     case 6:
       return ranges.decibels;
+    case 8:
+      return ranges.cosCoefficient;
+    case 9:
+      return ranges.sinCoefficient;
+    case 10:
+      return ranges.phaseDegrees;
+    case 11:
+      return ranges.sampledSumsPhaseDegrees;
   }
   return ranges.cumulativePercent;
 }
@@ -140,6 +154,14 @@ QString harmonicsColumnHeader(int column) {
       return QStringLiteral("dB rispetto a k = 1");
     case 7:
       return QStringLiteral("Potenza cumulata");
+    case 8:
+      return QCoreApplication::translate("Form3", "a_k [V]");
+    case 9:
+      return QCoreApplication::translate("Form3", "b_k [V]");
+    case 10:
+      return QCoreApplication::translate("Form3", "Fase [°]");
+    case 11:
+      return QCoreApplication::translate("Form3", "Fase teorica [°]");
   }
   return {};
 }
@@ -162,6 +184,14 @@ QString harmonicsCellText(const Module1::HarmonicRow &row, int column) {
       return optionalText(column, row.decibels);
     case 7:
       return optionalText(column, row.cumulativePercent);
+    case 8:
+      return valueText(column, row.cosCoefficient);
+    case 9:
+      return valueText(column, row.sinCoefficient);
+    case 10:
+      return optionalText(column, row.phaseDegrees);
+    case 11:
+      return optionalText(column, row.sampledSumsPhaseDegrees);
   }
   return {};
 }
@@ -173,8 +203,10 @@ std::array<QStringList, HarmonicsColumnCount> widestCellTexts(
   texts[0] << QString::number(table.harmonicCount());
   for (int column = 1; column < HarmonicsColumnCount; ++column) {
     QStringList &candidates = texts[static_cast<std::size_t>(column)];
-    // The deviation, the level and the share are missing from some rows.
-    if (column >= 5) candidates << dash();
+    // The deviation, the level, the share and the phases are missing from some rows.
+    if ((column >= 5 && column <= 7) || column >= 10) candidates << dash();
+    // The d.c. row's b_k is 0, whose "E+00" may be wider than the other values' exponents.
+    if (column == 8 || column == 9) candidates << valueText(column, 0);
     const Module1::ValueRange &range = rangeOf(ranges, column);
     if (range.empty()) continue;
     candidates << valueText(column, range.lowest) << valueText(column, range.highest);

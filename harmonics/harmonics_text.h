@@ -18,7 +18,7 @@
 
 namespace harmonics {
 
-inline constexpr int HarmonicsColumnCount = 8;
+inline constexpr int HarmonicsColumnCount = 12;
 // The lines above the table when the spectrum folds.
 inline constexpr int MostHeaderLines = 7;
 

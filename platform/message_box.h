@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -14,5 +15,18 @@ inline QString applicationTitle() { return QStringLiteral("Spettro Segnale"); }
 // A modal message box with the prompt, no icon, one OK button and the program's title as
 // caption, over parent; returns when the user has closed it, or when parent has gone.
 void showMessage(const QString &prompt, QWidget *parent = nullptr);
+
+// While one exists, every message that showMessage would show goes to the sink instead, with no
+// box: for the command line, which makes its files with no window on screen.
+class RedirectedMessages final {
+ public:
+  using Sink = std::function<void(const QString &message)>;
+  explicit RedirectedMessages(Sink sink);
+  ~RedirectedMessages();
+  Q_DISABLE_COPY_MOVE(RedirectedMessages)
+
+ private:
+  Sink m_previous;
+};
 
 }  // namespace platform

@@ -127,8 +127,14 @@ QString fixedText(double value, int decimals) {
 }
 
 QString fixedTextWithoutNegativeZero(double value) {
-  QString text = fixedText(value);
-  if (text == u"-0.00") text.remove(0, 1);
+  return fixedTextWithoutNegativeZero(value, 2);
+}
+
+QString fixedTextWithoutNegativeZero(double value, int decimals) {
+  QString text = fixedText(value, decimals);
+  const bool zero =
+      std::all_of(text.cbegin() + 1, text.cend(), [](QChar c) { return c == u'0' || c == u'.'; });
+  if (text.startsWith(u'-') && zero) text.remove(0, 1);
   return text;
 }
 

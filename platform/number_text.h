@@ -29,6 +29,8 @@ QString fixedText(double value, int decimals);
 
 // As fixedText, but a negative value that rounds to zero is written "0.00" too.
 QString fixedTextWithoutNegativeZero(double value);
+// The same with that many decimals.
+QString fixedTextWithoutNegativeZero(double value, int decimals);
 
 // The pattern "0.00E+00": one digit, ".", two decimals, "E", the sign of the exponent and at
 // least two exponent digits.

@@ -56,6 +56,9 @@ ScaleGraduation signalScale(const PlotGeometry &geometry) {
 }
 
 ScaleGraduation spectrumScale(const PlotGeometry &geometry) {
+  if (geometry.view() != SpectrumView::Moduli) {
+    return {AxisScale::Spectrum, phaseAxisTitle(), ticksOf(phaseTicks(), PlotGeometry::phaseY)};
+  }
   const SpectrumScale scale = geometry.scale();
   const double peak = geometry.spectrumPeak();
   if (scale == SpectrumScale::Linear) {

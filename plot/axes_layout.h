@@ -48,7 +48,7 @@ struct ScaleGraduation {
 // The four scales of the plot, in the order of AxisScale: the time in an engineering unit chosen
 // by its range, the signal in volts from 0 to its peak, the frequency in Hz, kHz or MHz, and the
 // spectrum in volts from 0 to its peak or, in the dB view, in decibels from -80 to 0 relative to
-// a peak that is not zero.
+// a peak that is not zero, or, in the phase view, in degrees from -180 to 180.
 std::array<ScaleGraduation, 4> graduations(const PlotGeometry &geometry);
 
 // A number or a title, and the box it takes on the device: its letters and a margin around them

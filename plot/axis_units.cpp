@@ -2,6 +2,7 @@
 // Copyright the Spettro developers
 #include "plot/axis_units.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <span>
 
@@ -53,5 +54,9 @@ QString spectrumAxisTitle(SpectrumScale scale) {
 }
 
 AxisTicks decibelTicks() { return niceTicks(-DecibelRange, 0); }
+
+QString phaseAxisTitle() { return QCoreApplication::translate("plot", "Fase [°]"); }
+
+AxisTicks phaseTicks() { return {{1, 1}, {-180, -90, 0, 90, 180}}; }
 
 }  // namespace plot

@@ -40,4 +40,8 @@ QString spectrumAxisTitle(SpectrumScale scale);
 // of [-80, 0]: -80, -60, -40, -20 and 0.
 AxisTicks decibelTicks();
 
+// The phase view's scale: "Fase [°]", with ticks at the quarter turns -180, -90, 0, 90 and 180.
+QString phaseAxisTitle();
+AxisTicks phaseTicks();
+
 }  // namespace plot

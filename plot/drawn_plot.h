@@ -22,6 +22,7 @@ class DrawnPlot {
   double SpectrumPeak = 0;
   SpectrumScale Scale = SpectrumScale::Linear;
   HorizontalZoom Zoom;
+  SpectrumView View = SpectrumView::Moduli;
 
   // ToWhole of the analysis's HarmonicCount and PeriodCount, none below 0: the harmonics and the
   // periods drawn.
@@ -35,7 +36,8 @@ class DrawnPlot {
             SignalPeak,
             SpectrumPeak,
             Scale,
-            Zoom};
+            Zoom,
+            View};
   }
 
  private:

@@ -89,4 +89,14 @@ HorizontalZoom zoomedTo(const DrawnPlot &plot, ZoomedGraph graph, double x1, dou
   return withRange(plot, graph, {from, to}, 0.5);
 }
 
+HorizontalZoom zoomedWithin(const DrawnPlot &plot, const HorizontalZoom &wanted) {
+  HorizontalZoom zoom;
+  for (const ZoomedGraph graph : {ZoomedGraph::Signal, ZoomedGraph::Spectrum}) {
+    const std::optional<ValueRange> &range =
+        graph == ZoomedGraph::Signal ? wanted.periods : wanted.harmonics;
+    if (range) rangeOf(zoom, graph) = limited(*range, 0.5, axisOf(plot, graph));
+  }
+  return zoom;
+}
+
 }  // namespace plot

@@ -25,4 +25,8 @@ HorizontalZoom zoomedAbout(const DrawnPlot &plot, ZoomedGraph graph, double x, d
 // at x2, either way round; a range narrower than the least widens about its middle.
 HorizontalZoom zoomedTo(const DrawnPlot &plot, ZoomedGraph graph, double x1, double x2);
 
+// The wanted ranges, in the analysis's units, kept to the drawing's axes as a zoom by the user
+// is: for a zoom saved with other parameters than the drawing's.
+HorizontalZoom zoomedWithin(const DrawnPlot &plot, const HorizontalZoom &wanted);
+
 }  // namespace plot

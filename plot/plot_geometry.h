@@ -16,6 +16,10 @@ namespace plot {
 // it.
 enum class SpectrumScale { Linear, Decibels };
 
+// What the lower half shows: the moduli, at the scale chosen, or each harmonic's phase, as
+// computed or read from the centre of the pulse, which no scale applies to.
+enum class SpectrumView { Moduli, Phases, CentredPhases };
+
 // The parts of Picture1's user scale that the overlays keep to: the whole plot, the upper half
 // that holds s(t), above the time axis, and the lower half that holds the spectrum, below it.
 inline const QRectF WholePlot(0, 0, 100, 100);
@@ -57,14 +61,15 @@ class PlotGeometry {
  public:
   PlotGeometry(double periodCount, double frequencyHz, double harmonicCount, double signalPeak,
                double spectrumPeak, SpectrumScale scale = SpectrumScale::Linear,
-               HorizontalZoom zoom = {})
+               HorizontalZoom zoom = {}, SpectrumView view = SpectrumView::Moduli)
       : m_periodCount(periodCount),
         m_frequencyHz(frequencyHz),
         m_harmonicCount(harmonicCount),
         m_signalPeak(signalPeak),
         m_spectrumPeak(spectrumPeak),
         m_scale(scale),
-        m_zoom(zoom) {}
+        m_zoom(zoom),
+        m_view(view) {}
 
   // The width of one period of the trace: 100 / PeriodCount, or 100 over the periods shown.
   double periodWidth() const {
@@ -137,7 +142,17 @@ class PlotGeometry {
     return m_scale == SpectrumScale::Linear ? static_cast<double>(y) * m_spectrumPeak / 45
                                             : decibelModulusAt(y, m_spectrumPeak);
   }
+  // The phase view's middle axis, where a phase of 0 stands.
+  static constexpr double PhaseAxisY = 22.5;
+  // The height of a phase in degrees: 22.5 + 22.5 × degrees / 180, so that ±180 reach 0 and 45.
+  static double phaseY(double degrees) { return PhaseAxisY + PhaseAxisY * degrees / 180; }
+  // The phase in degrees at ordinate y of the lower half, its inverse.
+  static double phaseAt(float y) {
+    return (static_cast<double>(y) - PhaseAxisY) * 180 / PhaseAxisY;
+  }
+
   SpectrumScale scale() const { return m_scale; }
+  SpectrumView view() const { return m_view; }
   const HorizontalZoom &zoom() const { return m_zoom; }
 
   // The part of each axis shown, whole or zoomed: periods 0 to PeriodCount of the trace,
@@ -198,6 +213,7 @@ class PlotGeometry {
   double m_spectrumPeak;
   SpectrumScale m_scale;
   HorizontalZoom m_zoom;
+  SpectrumView m_view;
 };
 
 inline PlotGeometry::IndexRange PlotGeometry::harmonicLinesShown(int32_t harmonics) const {

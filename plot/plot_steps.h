@@ -7,7 +7,9 @@
 
 #include <QColor>
 #include <cstdint>
+#include <optional>
 
+#include "engine/harmonic_phase.h"
 #include "platform/design_colours.h"
 #include "plot/drawn_plot.h"
 
@@ -72,8 +74,49 @@ void DrawSignal(Surface &surface, const plot::DrawnPlot &plot, Tick &&tick) {
   }
 }
 
+// The phase view: the middle axis in the frame's colour, then each harmonic's phase as a line
+// from it, the computed one or the centred one as the view says, none where it is undefined, and
+// the d.c. component's phase in the d.c. bar's place, once. Ticked as the moduli's four lines a
+// harmonic, so that the progress keeps to the graphs' estimate.
+template <typename Surface, typename Tick>
+void DrawPhases(Surface &surface, const plot::DrawnPlot &plot, Tick &&tick) {
+  const plot::PlotGeometry geometry = plot.geometry();
+  const bool centred = geometry.view() == plot::SpectrumView::CentredPhases;
+  const HarmonicPhases phases(plot.analysis);
+  const auto phaseOf = [&](int32_t k) {
+    return centred ? phases.centredPhase(k) : phases.phase(k);
+  };
+  const QColor blue = QColor::fromRgb(platform::design_colours::Blue);
+  const QColor green = QColor::fromRgb(platform::design_colours::Green);
+  const auto axis = static_cast<float>(plot::PlotGeometry::PhaseAxisY);
+  surface.drawLine(0, axis, 100, axis);
+  const plot::PlotGeometry::IndexRange shown = geometry.harmonicLinesShown(plot.harmonics());
+  int32_t untilTick = LinesPerTick / 4;
+  for (auto j = static_cast<int32_t>(shown.first); j <= shown.last; ++j) {
+    if (const std::optional<double> phase = phaseOf(j)) {
+      const float x = Single(geometry.harmonicX(j));
+      surface.drawLine(x, axis, x, Single(plot::PlotGeometry::phaseY(*phase)), blue);
+    }
+    if (--untilTick == 0) {
+      tick(LinesPerTick);
+      untilTick = LinesPerTick / 4;
+    }
+  }
+  const std::optional<double> dc = phaseOf(0);
+  if (plot.harmonics() < 1 || !dc) return;
+  const float bar = geometry.zoom().harmonics ? Single(geometry.harmonicX(0)) : 0.0f;
+  const float top = Single(plot::PlotGeometry::phaseY(*dc));
+  for (const float offset : {0.0f, 0.1f, 0.2f}) {
+    surface.drawLine(bar + offset, axis, bar + offset, top, green);
+  }
+}
+
 template <typename Surface, typename Tick>
 void DrawSpectrum(Surface &surface, const plot::DrawnPlot &plot, Tick &&tick) {
+  if (plot.View != plot::SpectrumView::Moduli) {
+    DrawPhases(surface, plot, tick);
+    return;
+  }
   const AnalysisResult &analysis = plot.analysis->Result;
   const plot::PlotGeometry geometry = plot.geometry();
   const QColor blue = QColor::fromRgb(platform::design_colours::Blue);

@@ -241,7 +241,8 @@ ReferenceLayer referenceLayer(const DrawnPlot &drawn, const Module1::CommittedAn
   const UserPixel pixel = userPixelOf(deviceArea);
   return {
       .trace = traceLines(geometry, reference, pixel),
-      .spectrum = spectrumLines(geometry, reference, pixel),
+      .spectrum = drawn.View == SpectrumView::Moduli ? spectrumLines(geometry, reference, pixel)
+                                                     : std::vector<platform::OverlayLine>{},
       .referenceLegend = legendOf(
           QT_TRANSLATE_NOOP("plot::ReferenceLayer", "Riferimento: D.C. = %1 ; M = %2"), reference),
       .currentLegend = legendOf(QT_TRANSLATE_NOOP("plot::ReferenceLayer", "D.C. = %1 ; M = %2"),

@@ -31,7 +31,7 @@ struct ReferenceLayer {
   std::vector<platform::OverlayLine> trace;
   // Its harmonic lines and d.c. bar on the frequency and modulus scales shown, with the marks
   // of those cut at an edge of the lower half, kept to it; painted a device pixel aside, so that
-  // a line of the drawing at the same frequency leaves it in sight.
+  // a line of the drawing at the same frequency leaves it in sight. None over the phases.
   std::vector<platform::OverlayLine> spectrum;
   // "Riferimento: D.C. = 0.25 ; M = 20", and the drawing's own "D.C. = 0.5 ; M = 10".
   QString referenceLegend;

@@ -88,6 +88,23 @@ else()
   endif()
 endif()
 
+# The file manager opens a session with the program: the entry takes a file and names the type
+# that the installed MIME package defines.
+set(mime_package "${share}/mime/packages/${APP_ID}.xml")
+if(NOT EXISTS "${mime_package}")
+  fault("no MIME package at ${mime_package}")
+elseif(EXISTS "${entry}")
+  entry_value("${entry}" MimeType mime_types)
+  file(READ "${mime_package}" mime_xml)
+  string(REGEX MATCH "<mime-type type=\"([^\"]+)\"" defined "${mime_xml}")
+  if(NOT mime_types STREQUAL "${CMAKE_MATCH_1};")
+    fault("the entry opens '${mime_types}', the MIME package defines '${CMAKE_MATCH_1}'")
+  endif()
+  if(NOT exec MATCHES " %[fFuU]$")
+    fault("the entry runs '${exec}', which takes no file")
+  endif()
+endif()
+
 foreach(page "${MANDIR}/man1/spettro.1" "${MANDIR}/it/man1/spettro.1")
   if(NOT EXISTS "${STAGING_DIR}/${page}")
     fault("no manual page at ${STAGING_DIR}/${page}")

@@ -73,4 +73,14 @@ TEST_F(HelpShortcutsTest, TheGuideNamesEveryShortcutOfTheWindowsAndOnlyThose) {
   for (const QString &key : cursorKeys) EXPECT_TRUE(named.contains(key)) << key.toStdString();
 }
 
+// A key that two commands of one window share would run only one of them.
+TEST_F(HelpShortcutsTest, NoTwoCommandsOfAWindowShareAKey) {
+  for (const QWidget *window : windows()) {
+    QStringList shortcuts = shortcutsOf(*window);
+    const qsizetype all = shortcuts.size();
+    shortcuts.removeDuplicates();
+    EXPECT_EQ(shortcuts.size(), all) << window->objectName().toStdString();
+  }
+}
+
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "committed_plot.h"
 #include "csv_cells.h"
+#include "engine/harmonic_phase.h"
 #include "engine/whole_number.h"
 #include "pinned_locale.h"
 #include "qstring_printer.h"
@@ -59,8 +60,25 @@ QList<QList<QByteArray>> rowsOf(const QByteArray &csv, const LayoutCase &layout,
 }
 
 const QList<QByteArray> sampleColumns{"i", "t_s", "s_V"};
-const QList<QByteArray> harmonicColumns{
-    "k", "f_Hz", "a_k", "b_k", "modulo", "somme_esatte", "teoria_continua"};
+const QList<QByteArray> harmonicColumns{"k",
+                                        "f_Hz",
+                                        "a_k",
+                                        "b_k",
+                                        "modulo",
+                                        "somme_esatte",
+                                        "teoria_continua",
+                                        "fase_gradi",
+                                        "fase_teorica_gradi"};
+
+// A phase's cell: its bits, or empty where the phase is undefined.
+void expectPhaseCell(const QByteArray &cell, std::optional<double> phase, const std::string &where,
+                     char decimalSeparator = '.') {
+  if (phase) {
+    expectCellBits(cell, *phase, where, decimalSeparator);
+  } else {
+    EXPECT_TRUE(cell.isEmpty()) << where << " holds " << cell.toStdString();
+  }
+}
 
 // Stand-ins for the theory columns, whose values tell which column and harmonic they are.
 double exactStandIn(int32_t k) { return 1.0 / (3 * k); }
@@ -133,7 +151,8 @@ TEST_P(CsvExport, HarmonicsReadBackBitForBit) {
         rowsOf(written([&] { return exports::harmonicsCsv(plot, standIns, layout.layout); }),
                layout, harmonicColumns);
     ASSERT_EQ(rows.size(), h + 1) << layout.name;
-    for (const auto &row : rows) ASSERT_EQ(row.size(), 7) << layout.name;
+    for (const auto &row : rows) ASSERT_EQ(row.size(), 9) << layout.name;
+    const Module1::HarmonicPhases phases(plot.analysis);
     const char d = layout.decimalSeparator;
     // The d.c. component is the series' constant term: a_0 cos 0 + b_0 sin 0 is the d.c.
     expectCellBits(rows[0][0], 0, where(layout, "k", 0), d);
@@ -145,6 +164,11 @@ TEST_P(CsvExport, HarmonicsReadBackBitForBit) {
                    where(layout, "somme_esatte", 0), d);
     expectCellBits(rows[0][6], a * result.Parameters.DutyCycle, where(layout, "teoria_continua", 0),
                    d);
+    for (int32_t k = 0; k <= h; ++k) {
+      expectPhaseCell(rows[k][7], phases.phase(k), where(layout, "fase_gradi", k), d);
+      expectPhaseCell(rows[k][8], phases.sampledSumsPhase(k),
+                      where(layout, "fase_teorica_gradi", k), d);
+    }
     for (int32_t k = 1; k <= h; ++k) {
       expectCellBits(rows[k][0], k, where(layout, "k", k), d);
       expectCellBits(rows[k][1], k * analysis.FrequencyHz, where(layout, "f_Hz", k), d);
@@ -198,7 +222,8 @@ TEST_F(GraphWindowTest, TheParameterLinesTellWhatTheFileWasMadeFrom) {
               squareWave + QList<QByteArray>{"i,t_s,s_V"})
         << locale.posixName;
     EXPECT_EQ(parameterLines(exports::harmonicsCsv(plot, standIns, CsvLayout::WithParameters)),
-              squareWave + QList<QByteArray>{"k,f_Hz,a_k,b_k,modulo,somme_esatte,teoria_continua"})
+              squareWave + QList<QByteArray>{"k,f_Hz,a_k,b_k,modulo,somme_esatte,teoria_continua,"
+                                             "fase_gradi,fase_teorica_gradi"})
         << locale.posixName;
   }
   const plot::DrawnPlot odd = analyseAsDrawn(csvCases[3].parameters);
@@ -244,6 +269,25 @@ TEST_F(GraphWindowTest, NoHarmonicsLeaveTheDcRowAlone) {
   const auto rows = rowsOf(exports::harmonicsCsv(plot, standIns), layoutCases[0], harmonicColumns);
   ASSERT_EQ(rows.size(), 1);
   expectCellBits(rows[0][4], plot.analysis->Result.DcComponent, "modulo in row 0");
+}
+
+// A full pulse's harmonics are rounding residue: their phases are empty cells, the d.c.'s is 0,
+// and the square wave's first harmonic lags by a quarter turn.
+TEST_F(GraphWindowTest, UndefinedPhasesAreEmptyCells) {
+  const plot::DrawnPlot full =
+      analyseAsDrawn(with(SquareWave, [](PulseParameters &p) { p.dutyCycle = 1; }));
+  const auto rows = rowsOf(exports::harmonicsCsv(full, standIns), layoutCases[0], harmonicColumns);
+  ASSERT_EQ(rows.size(), 11);
+  EXPECT_EQ(rows[0][7], QByteArray("0"));
+  EXPECT_EQ(rows[0][8], QByteArray("0"));
+  for (qsizetype k = 1; k < rows.size(); ++k) {
+    EXPECT_EQ(rows[k].mid(7), (QList<QByteArray>{"", ""})) << "row " << k;
+  }
+  const plot::DrawnPlot square = analyseAsDrawn(SquareWave);
+  const auto squareRows =
+      rowsOf(exports::harmonicsCsv(square, standIns), layoutCases[0], harmonicColumns);
+  EXPECT_EQ(squareRows[1][8], QByteArray("-90"));
+  EXPECT_NEAR(numberInCell(squareRows[1][7]).value_or(0), -90, 1e-9);
 }
 
 }  // namespace

@@ -32,6 +32,7 @@ const NameCase nameCases[] = {
     {"Pdf", ExportFile::PdfDocument, squareWave, "spettro_D0.5_N10000_M10.pdf"},
     {"Harmonics", ExportFile::HarmonicsCsv, squareWave, "spettro_armoniche_D0.5_N10000_M10.csv"},
     {"Samples", ExportFile::SamplesCsv, squareWave, "spettro_campioni_D0.5_N10000_M10.csv"},
+    {"Session", ExportFile::Session, squareWave, "spettro_D0.5_N10000_M10.spettro"},
     {"NarrowPulses", ExportFile::HarmonicsCsv, narrowPulses,
      "spettro_armoniche_D0.01_N10000_M1000.csv"},
     // Entered values keep every digit they need, and a fraction of a harmonic count stays.

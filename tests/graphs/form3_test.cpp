@@ -338,7 +338,7 @@ TEST_P(Form3Rows, ShowTheSamplesThePowerAndEveryColumnOfChosenRows) {
 INSTANTIATE_TEST_SUITE_P(Cases, Form3Rows, testing::ValuesIn(testing_support::pulseCases),
                          testing_support::CaseName{});
 
-TEST_F(Form3Test, HeadersAreThoseOfTheEightColumns) {
+TEST_F(Form3Test, HeadersAreThoseOfTheTwelveColumns) {
   open(testing_support::pulseCases[0].committed());
   const QStringList expected = {QStringLiteral("k"),
                                 QStringLiteral("f [kHz]"),
@@ -347,7 +347,11 @@ TEST_F(Form3Test, HeadersAreThoseOfTheEightColumns) {
                                 QStringLiteral("Teoria continua [V]"),
                                 QStringLiteral("Scarto"),
                                 QStringLiteral("dB rispetto a k = 1"),
-                                QStringLiteral("Potenza cumulata")};
+                                QStringLiteral("Potenza cumulata"),
+                                QStringLiteral("a_k [V]"),
+                                QStringLiteral("b_k [V]"),
+                                QStringLiteral("Fase [°]"),
+                                QStringLiteral("Fase teorica [°]")};
   QStringList headers;
   for (int column = 0; column < view().model()->columnCount(); ++column) {
     headers << view().model()->headerData(column, Qt::Horizontal).toString();
@@ -491,10 +495,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, Form3Columns, testing::ValuesIn(columnCases),
 // Rows 1 to 3 of the square wave, as the window shows them, under the header line.
 const QString squareWaveRowsOneToThree = QStringLiteral(
     "k\tf [kHz]\t|S(k)| [V]\tSomme campionate esatte [V]\tTeoria continua [V]\tScarto\t"
-    "dB rispetto a k = 1\tPotenza cumulata\n"
-    "1\t100.00\t6.36620E+00\t6.36620E+00\t6.36620E+00\t0.00%\t0.00\t90.53%\n"
-    "2\t200.00\t2.00000E-03\t2.00000E-03\t0.00000E+00\t—\t-70.06\t90.53%\n"
-    "3\t300.00\t2.12207E+00\t2.12207E+00\t2.12207E+00\t0.00%\t-9.54\t95.03%\n");
+    "dB rispetto a k = 1\tPotenza cumulata\ta_k [V]\tb_k [V]\tFase [°]\tFase teorica [°]\n"
+    "1\t100.00\t6.36620E+00\t6.36620E+00\t6.36620E+00\t0.00%\t0.00\t90.53%\t1.19076E-14\t6.36620E+"
+    "00\t-90.00\t-90.00\n"
+    "2\t200.00\t2.00000E-03\t2.00000E-03\t0.00000E+00\t—\t-70.06\t90.53%\t2.00000E-03\t2.44946E-"
+    "16\t0.00\t0.00\n"
+    "3\t300.00\t2.12207E+00\t2.12207E+00\t2.12207E+00\t0.00%\t-9.54\t95.03%\t1.14884E-14\t2.12207E+"
+    "00\t-90.00\t-90.00\n");
 
 class Form3Copy : public Form3Test, public testing::WithParamInterface<LocaleCase> {
  protected:

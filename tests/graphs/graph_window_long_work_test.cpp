@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Presets, DecibelSwitchBehindTheWindow, testing::ValuesI
 
 struct SwitchCancelCase {
   const char *name;
-  bool fromDecibels;
+  bool startsSwitchedOn;
 };
 
 void PrintTo(const SwitchCancelCase &row, std::ostream *out) { *out << row.name; }
@@ -122,7 +122,7 @@ class DecibelSwitchCancelled : public GraphWindowLongWork,
 TEST_P(DecibelSwitchCancelled, LeavesTheSwitchTheScaleAndThePixelsAsTheyWere) {
   draw(NarrowPulses);
   showBothOverlays();
-  if (GetParam().fromDecibels) decibels().trigger();
+  if (GetParam().startsSwitchedOn) decibels().trigger();
   const SpectrumScale scale = form().spectrumScale();
   const QImage before = shown();
 
@@ -131,7 +131,7 @@ TEST_P(DecibelSwitchCancelled, LeavesTheSwitchTheScaleAndThePixelsAsTheyWere) {
   decibels().trigger();
 
   EXPECT_EQ(progress.shown().size(), 1u);
-  EXPECT_EQ(decibels().isChecked(), GetParam().fromDecibels);
+  EXPECT_EQ(decibels().isChecked(), GetParam().startsSwitchedOn);
   EXPECT_EQ(form().spectrumScale(), scale);
   EXPECT_EQ(form().drawnPlot()->Scale, scale);
   EXPECT_TRUE(sameImages(shown(), before));
@@ -144,6 +144,68 @@ INSTANTIATE_TEST_SUITE_P(Ways, DecibelSwitchCancelled,
                          testing::Values(SwitchCancelCase{"ToDecibels", false},
                                          SwitchCancelCase{"ToLinear", true}),
                          testing_support::CaseName{});
+
+// The phase spectrum is drawn through the same runner: behind the window with the handler's
+// pixels, and cancelled with the switches, the view and the pixels as they were.
+TEST_P(DecibelSwitchBehindTheWindow, ThePhaseSwitchGivesThePixelsOfTheHandlerBothWays) {
+  draw(GetParam().parameters);
+  QAction &phases = actionOf(form(), "Spettro di fase");
+  const QImage moduli = shown();
+  phases.trigger();
+  const QImage phasesInTheHandler = shown();
+  phases.trigger();
+  ASSERT_TRUE(sameImages(shown(), moduli));
+
+  form().setRunOptions(behindTheWindow());
+  ProgressWindowWatcher progress(Answer::LetItFinish);
+  phases.trigger();
+  EXPECT_EQ(progress.shown().size(), 1u);
+  EXPECT_EQ(form().drawnPlot()->View, plot::SpectrumView::Phases);
+  EXPECT_TRUE(sameImages(shown(), phasesInTheHandler));
+  phases.trigger();
+  EXPECT_EQ(progress.shown().size(), 2u);
+  EXPECT_TRUE(sameImages(shown(), moduli));
+}
+
+class PhaseSwitchCancelled : public GraphWindowLongWork,
+                             public testing::WithParamInterface<SwitchCancelCase> {};
+
+TEST_P(PhaseSwitchCancelled, LeavesTheSwitchesTheViewAndThePixelsAsTheyWere) {
+  draw(NarrowPulses);
+  QAction &phases = actionOf(form(), "Spettro di fase");
+  QAction &centred = actionOf(form(), "Fase rispetto al centro dell'impulso");
+  const bool fromPhases = GetParam().startsSwitchedOn;
+  if (fromPhases) phases.trigger();
+  const plot::SpectrumView view = form().spectrumView();
+  const QImage before = shown();
+
+  ProgressWindowWatcher progress(Answer::Cancel);
+  form().setRunOptions(behindTheWindow(progress.waitForTheAnswer()));
+  phases.trigger();
+
+  EXPECT_EQ(progress.shown().size(), 1u);
+  EXPECT_EQ(phases.isChecked(), fromPhases);
+  EXPECT_EQ(centred.isEnabled(), fromPhases);
+  EXPECT_EQ(decibels().isEnabled(), !fromPhases);
+  EXPECT_EQ(form().spectrumView(), view);
+  EXPECT_EQ(form().drawnPlot()->View, view);
+  EXPECT_TRUE(sameImages(shown(), before));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, PhaseSwitchCancelled,
+                         testing::Values(SwitchCancelCase{"ToPhases", false},
+                                         SwitchCancelCase{"ToModuli", true}),
+                         testing_support::CaseName{});
+
+TEST_F(GraphWindowLongWork, ClosingTheWindowDuringAPhaseSwitchEndsItWithTheWindow) {
+  draw(SquareWave);
+  ProgressWindowWatcher progress(Answer::CloseItsParent);
+  form().setRunOptions(behindTheWindow(progress.waitForTheAnswer()));
+  actionOf(form(), "Spettro di fase").trigger();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(progress.shown().size(), 1u);
+  EXPECT_EQ(openGraphWindow(), nullptr);
+}
 
 TEST_F(GraphWindowLongWork, ClosingTheWindowDuringASwitchEndsTheSwitchWithTheWindow) {
   draw(SquareWave);

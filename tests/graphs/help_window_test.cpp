@@ -56,6 +56,18 @@ TEST_F(HelpWindowTest, OpensWithItsCaptionIconAndPage) {
   EXPECT_EQ(window.page().source().scheme(), QStringLiteral("qrc"));
 }
 
+TEST_F(HelpWindowTest, ExplainsThePhaseItsJumpsATimeShiftAndTheCentredReading) {
+  showHelp();
+  const QString text = theGuide()->page().toPlainText();
+  for (const char *piece :
+       {"La fase delle armoniche", "atan2(−bk, ak)", "«—»", "Il salto di 180° a ogni zero",
+        "Lo spostamento nel tempo", "lascia ogni modulo com'è", "Spettro di fase", "Ctrl+H",
+        "fase = -90.0°", "Fase rispetto al centro dell'impulso", "solo 0° o 180°",
+        "fase_teorica_gradi"}) {
+    EXPECT_TRUE(text.contains(QString::fromUtf8(piece))) << piece;
+  }
+}
+
 TEST_F(HelpWindowTest, ExplainsTheHarmonicsTableFoldingTheDecibelsAndTheLongWork) {
   showHelp();
   const QString text = theGuide()->page().toPlainText();

@@ -21,7 +21,6 @@ using plot::HorizontalZoom;
 using plot::ValueRange;
 using plot::ZoomedGraph;
 
-const QColor red(255, 0, 0);
 const QColor blue(0, 0, 255);
 
 // The part of the graph's axis that the zoom shows, whole or zoomed.

@@ -336,7 +336,8 @@ TEST_F(PlotExportsTest, CsvFilesGiveTheDrawingsNumbersBackBitForBit) {
       const QList<QByteArray> harmonics = csvLines(contentOf(path("armoniche.csv")));
       ASSERT_EQ(harmonics.size(), row.linesBeforeTheHeader + 1 + 1 + 10) << where;
       EXPECT_EQ(harmonics[row.linesBeforeTheHeader],
-                QByteArray("k,f_Hz,a_k,b_k,modulo,somme_esatte,teoria_continua")
+                QByteArray("k,f_Hz,a_k,b_k,modulo,somme_esatte,teoria_continua,fase_gradi,"
+                           "fase_teorica_gradi")
                     .replace(',', row.separator));
       const auto cellsOf = [&row](const QByteArray &line) { return line.split(row.separator); };
       const char d = row.decimalSeparator;
@@ -344,7 +345,7 @@ TEST_F(PlotExportsTest, CsvFilesGiveTheDrawingsNumbersBackBitForBit) {
                      where + " modulo 0", d);
       for (int32_t k = 1; k <= 10; ++k) {
         const QList<QByteArray> cells = cellsOf(harmonics[row.linesBeforeTheHeader + 1 + k]);
-        ASSERT_EQ(cells.size(), 7) << where;
+        ASSERT_EQ(cells.size(), 9) << where;
         const std::string at = where + " row " + std::to_string(k);
         expectCellBits(cells[2], result.CosCoefficients(k), at + " a_k", d);
         expectCellBits(cells[3], result.SinCoefficients(k), at + " b_k", d);

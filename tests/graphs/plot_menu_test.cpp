@@ -20,6 +20,8 @@ const QString reconstructionItem = QStringLiteral("Ricostruzione con M armoniche
 const QString decibelItem = QStringLiteral("Scala in dB");
 const QString axesItem = QStringLiteral("Assi graduati");
 const QString fitItem = QStringLiteral("Adatta alla finestra");
+const QString phaseItem = QStringLiteral("Spettro di fase");
+const QString centredItem = QStringLiteral("Fase rispetto al centro dell'impulso");
 
 MenuItem command(const char *text, const char *shortcut) {
   return {QString::fromUtf8(text), false, QKeySequence(QString::fromLatin1(shortcut))};
@@ -27,7 +29,8 @@ MenuItem command(const char *text, const char *shortcut) {
 
 std::vector<MenuItem> plotMenu(bool envelopeChecked, bool reconstructionChecked,
                                bool decibelsChecked = false, bool axesChecked = false,
-                               bool fitChecked = false) {
+                               bool fitChecked = false, bool phaseChecked = false,
+                               bool centredChecked = false) {
   return {{tableItem, false, QKeySequence(QStringLiteral("Ctrl+T"))},
           {{}, true, {}},
           {envelopeItem, false, QKeySequence(QStringLiteral("Ctrl+E")), true, envelopeChecked},
@@ -36,6 +39,8 @@ std::vector<MenuItem> plotMenu(bool envelopeChecked, bool reconstructionChecked,
           {decibelItem, false, QKeySequence(QStringLiteral("Ctrl+L")), true, decibelsChecked},
           {axesItem, false, QKeySequence(QStringLiteral("Ctrl+G")), true, axesChecked},
           {fitItem, false, QKeySequence(QStringLiteral("Ctrl+Shift+G")), true, fitChecked},
+          {phaseItem, false, QKeySequence(QStringLiteral("Ctrl+H")), true, phaseChecked},
+          {centredItem, false, QKeySequence(), true, centredChecked},
           command("Vista intera", "Ctrl+0"),
           {{}, true, {}},
           command("Fissa come riferimento", "Ctrl+F"),
@@ -46,6 +51,9 @@ std::vector<MenuItem> plotMenu(bool envelopeChecked, bool reconstructionChecked,
           command("Esporta armoniche CSV...", "Ctrl+Shift+S"),
           command("Esporta campioni CSV...", "Ctrl+Shift+C"),
           command("Stampa...", "Ctrl+P"),
+          {{}, true, {}},
+          command("Apri sessione...", "Ctrl+O"),
+          command("Salva sessione...", "Ctrl+Shift+O"),
           {{}, true, {}},
           command("Guida", "F1")};
 }
@@ -97,6 +105,34 @@ TEST_F(PlotMenuTest, ItemsClickedInTheMenuShowCheckedTheNextTime) {
   rightPressMenu(form().Picture1(), middle(), [](QMenu &menu) { clickItem(menu, fitItem); });
   EXPECT_EQ(rightPressMenu(form().Picture1(), middle()), plotMenu(false, true, true, true, true));
   EXPECT_TRUE(form().plotFitsWindow());
+  rightPressMenu(form().Picture1(), middle(), [](QMenu &menu) { clickItem(menu, phaseItem); });
+  rightPressMenu(form().Picture1(), middle(), [](QMenu &menu) { clickItem(menu, centredItem); });
+  EXPECT_EQ(rightPressMenu(form().Picture1(), middle()),
+            plotMenu(false, true, true, true, true, true, true));
+  EXPECT_EQ(form().spectrumView(), plot::SpectrumView::CentredPhases);
+}
+
+// The centred reading needs the phases; the dB view does not apply to them, and keeps its choice
+// for the moduli.
+TEST_F(PlotMenuTest, ThePhaseSwitchEnablesTheCentredOneAndDisablesTheDecibels) {
+  QAction &phases = *actionOf(form(), phaseItem);
+  QAction &centred = *actionOf(form(), centredItem);
+  QAction &decibels = *actionOf(form(), decibelItem);
+  decibels.setChecked(true);
+  EXPECT_FALSE(centred.isEnabled());
+  QTest::keyClick(&form(), Qt::Key_H, Qt::ControlModifier);
+  EXPECT_TRUE(phases.isChecked());
+  EXPECT_EQ(form().spectrumView(), plot::SpectrumView::Phases);
+  EXPECT_TRUE(centred.isEnabled());
+  EXPECT_FALSE(decibels.isEnabled());
+  centred.setChecked(true);
+  EXPECT_EQ(form().spectrumView(), plot::SpectrumView::CentredPhases);
+  QTest::keyClick(&form(), Qt::Key_H, Qt::ControlModifier);
+  EXPECT_EQ(form().spectrumView(), plot::SpectrumView::Moduli);
+  EXPECT_FALSE(centred.isEnabled());
+  EXPECT_TRUE(decibels.isEnabled());
+  EXPECT_TRUE(decibels.isChecked());
+  EXPECT_EQ(form().drawnPlot()->Scale, plot::SpectrumScale::Decibels);
 }
 
 // The pointer comes to the point first, as the user's does: that move alone reads out.
@@ -159,6 +195,8 @@ TEST_F(PlotMenuTest, ANewGraphWindowStartsWithEverySwitchUnchecked) {
   actionOf(form(), decibelItem)->setChecked(true);
   actionOf(form(), axesItem)->setChecked(true);
   actionOf(form(), fitItem)->setChecked(true);
+  actionOf(form(), phaseItem)->setChecked(true);
+  actionOf(form(), centredItem)->setChecked(true);
   closeGraphWindow();
   runGraphsCommand(SquareWave);
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
@@ -166,6 +204,7 @@ TEST_F(PlotMenuTest, ANewGraphWindowStartsWithEverySwitchUnchecked) {
   EXPECT_EQ(form().spectrumScale(), plot::SpectrumScale::Linear);
   EXPECT_FALSE(form().axesShown());
   EXPECT_FALSE(form().plotFitsWindow());
+  EXPECT_EQ(form().spectrumView(), plot::SpectrumView::Moduli);
 }
 
 }  // namespace

@@ -112,6 +112,15 @@ TEST(ReferenceLayerTest, TheDecibelViewAndTheZoomOfTheDrawingApply) {
   }
 }
 
+TEST(ReferenceLayerTest, OverThePhasesTheReferenceKeepsToItsTrace) {
+  plot::DrawnPlot square = analyseAsDrawn(SquareWave);
+  square.View = plot::SpectrumView::Phases;
+  const plot::ReferenceLayer layer =
+      plot::referenceLayer(square, *analyseAsDrawn(NarrowPulses).analysis, deviceArea);
+  EXPECT_TRUE(layer.spectrum.empty());
+  EXPECT_FALSE(layer.trace.empty());
+}
+
 TEST(ReferenceLayerTest, ALongTraceKeepsAtMostFourPointsAPixelColumn) {
   const plot::DrawnPlot narrow = analyseAsDrawn(NarrowPulses);
   const plot::DrawnPlot square = analyseAsDrawn(SquareWave);

@@ -163,17 +163,19 @@ TEST_F(ReferenceWindowTest, HarmonicsCsvAddsTheReferencesColumnsLastBitForBit) {
   trigger("Esporta armoniche CSV...");
   const QList<QByteArray> lines = csvLines(contentOf(file));
   ASSERT_EQ(lines.size(), 1 + 11);
-  EXPECT_EQ(lines[0], QByteArray("k,f_Hz,a_k,b_k,modulo,somme_esatte,teoria_continua,"
-                                 "riferimento_modulo,differenza"));
+  const QByteArray referenceColumns(",riferimento_modulo,differenza");
+  ASSERT_TRUE(lines[0].endsWith(referenceColumns)) << lines[0].toStdString();
+  const QByteArray otherColumns = lines[0].chopped(referenceColumns.size());
+  const qsizetype columns = lines[0].count(',') + 1;
   const Module1::AnalysisResult &kept = reference->Result;
   const Module1::AnalysisResult &drawn = current->Result;
   for (int32_t k = 0; k <= 10; ++k) {
     const QList<QByteArray> cells = lines[k + 1].split(',');
-    ASSERT_EQ(cells.size(), 9);
+    ASSERT_EQ(cells.size(), columns);
     const double modulo = k == 0 ? drawn.DcComponent : drawn.Spectrum(k);
-    const double kept_k = k == 0 ? kept.DcComponent : kept.Spectrum(k);
-    expectCellBits(cells[7], kept_k, "riferimento_modulo " + std::to_string(k));
-    expectCellBits(cells[8], modulo - kept_k, "differenza " + std::to_string(k));
+    const double keptLine = k == 0 ? kept.DcComponent : kept.Spectrum(k);
+    expectCellBits(cells[columns - 2], keptLine, "riferimento_modulo " + std::to_string(k));
+    expectCellBits(cells[columns - 1], modulo - keptLine, "differenza " + std::to_string(k));
   }
 
   // Past the reference's harmonics the cells are empty; with none kept there are no columns.
@@ -186,8 +188,7 @@ TEST_F(ReferenceWindowTest, HarmonicsCsvAddsTheReferencesColumnsLastBitForBit) {
   EXPECT_TRUE(reversed.back().endsWith(",,"));
   trigger("Togli riferimento");
   trigger("Esporta armoniche CSV...");
-  EXPECT_EQ(csvLines(contentOf(file))[0],
-            QByteArray("k,f_Hz,a_k,b_k,modulo,somme_esatte,teoria_continua"));
+  EXPECT_EQ(csvLines(contentOf(file))[0], otherColumns);
 }
 
 TEST_F(ReferenceWindowTest, EveryCopyCarriesTheReferenceAndItsLegend) {

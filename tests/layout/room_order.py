@@ -27,10 +27,13 @@ ROOMS = {
     "help": ["platform"],
     "harmonics": ["engine", "platform", "commands", "help"],
     "exports": ["engine", "platform", "plot", "commands"],
-    "graphs": ["engine", "platform", "plot", "commands", "help", "harmonics", "exports"],
-    "entry": ["engine", "platform", "plot", "commands", "help", "harmonics", "exports", "graphs"],
-    "app": ["engine", "platform", "plot", "commands", "help", "harmonics", "exports", "graphs",
-            "entry"],
+    "session": ["engine", "platform"],
+    "graphs": ["engine", "platform", "plot", "commands", "help", "harmonics", "exports",
+               "session"],
+    "entry": ["engine", "platform", "plot", "commands", "help", "harmonics", "exports", "session",
+              "graphs"],
+    "app": ["engine", "platform", "plot", "commands", "help", "harmonics", "exports", "session",
+            "graphs", "entry"],
 }
 # Single headers of a room that the table does not let a room reach, which it may include all
 # the same, each with the library that holds it: the picture box's raster shares the analysis's

@@ -212,6 +212,10 @@ TEST_P(TablePatterns, WriteSixDigitsAndNoNegativeZero) {
     EXPECT_EQ(platform::fixedTextWithoutNegativeZero(row.value),
               QString::fromLatin1(row.fixedUnsignedZero));
   }
+  EXPECT_EQ(platform::fixedTextWithoutNegativeZero(-0.04, 1), QStringLiteral("0.0"));
+  EXPECT_EQ(platform::fixedTextWithoutNegativeZero(-1e-13, 1), QStringLiteral("0.0"));
+  EXPECT_EQ(platform::fixedTextWithoutNegativeZero(-0.4, 1), QStringLiteral("-0.4"));
+  EXPECT_EQ(platform::fixedTextWithoutNegativeZero(-180, 1), QStringLiteral("-180.0"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, TablePatterns, testing::Values(cLocale, italianLocale),

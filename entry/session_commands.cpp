@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Spettro developers
+#include "entry/session_commands.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include "engine/whole_number.h"
+#include "exports/export_names.h"
+#include "graphs/form2.h"
+#include "graphs/session_view.h"
+#include "platform/file_writing.h"
+#include "platform/number_text.h"
+
+namespace entry {
+
+namespace {
+
+QString tr(const char *text) { return QCoreApplication::translate("SessionCommands", text); }
+
+}  // namespace
+
+session::Session currentSession(const session::FieldTexts &texts) {
+  session::Session current{.fields = texts};
+  if (Form2::exists()) current.view = graphs::sessionViewOf(Form2::reference());
+  return current;
+}
+
+QString proposedSessionPath(const session::FieldTexts &texts) {
+  const auto numberIn = [&texts](const char *control) {
+    return platform::numberFromText(session::textOf(texts, control));
+  };
+  const Module1::AnalysisParameters named{
+      .DutyCycle = numberIn("Text1"),
+      .SampleCount = Module1::TryToWhole(numberIn("Text13")).value_or(0),
+      .HarmonicCount = numberIn("Text3")};
+  return exports::exportFilePath(exports::ExportFile::Session, named);
+}
+
+void saveSession(const session::Session &saved, const QString &proposedPath, QWidget *parent,
+                 const exports::SaveFileChooser &choose) {
+  const QString path =
+      choose(parent, tr("Salva sessione"), proposedPath, tr("Sessione di Spettro (*.spettro)"))
+          .path;
+  if (path.isEmpty()) return;
+  exports::rememberSaveFolder(QFileInfo(path).absolutePath());
+  platform::writeFile(path, session::sessionBytes(saved), parent);
+}
+
+QString chooseSessionToOpen(QWidget *parent, const exports::OpenFileChooser &choose) {
+  const QString path = choose(parent, tr("Apri sessione"), exports::saveStartFolder(),
+                              tr("Sessione di Spettro (*.spettro);;Tutti i file (*)"));
+  if (!path.isEmpty()) exports::rememberSaveFolder(QFileInfo(path).absolutePath());
+  return path;
+}
+
+}  // namespace entry

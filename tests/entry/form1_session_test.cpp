@@ -1,0 +1,266 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright the Spettro developers
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+#include <string>
+
+#include "case_name.h"
+#include "form1_fixture.h"
+#include "graphs/session_view.h"
+#include "message_box_recorder.h"
+#include "same_images.h"
+#include "same_record.h"
+#include "session/session_format.h"
+
+namespace {
+
+using session::SessionView;
+
+// The parameter window with its session dialogs answered by the test: the save dialog with
+// savePath, the open dialog with openPath.
+class Form1SessionTest : public Form1Test {
+ protected:
+  void SetUp() override {
+    Form1Test::SetUp();
+    m_form.setSessionFileChoosers(
+        [this](QWidget *parent, const QString &, const QString &, const QString &) {
+          m_openOver = parent;
+          return m_openPath;
+        },
+        [this](QWidget *parent, const QString &, const QString &start, const QString &) {
+          m_saveOver = parent;
+          m_proposedPath = start;
+          return exports::SaveChoice{m_savePath, {}};
+        });
+  }
+
+  QString pathOf(const char *name) const { return m_folder.filePath(QString::fromLatin1(name)); }
+
+  void drawPreset(const char *option) {
+    choosePreset(option);
+    click("Command2");
+    ASSERT_TRUE(Form2::exists());
+  }
+
+  // The switches and zoom of a view set on the graph window as the user sets them.
+  static void setView(Form2 &window, const SessionView &view) {
+    graphs::applyViewSwitches(window, view);
+    graphs::applyViewZoom(window, view);
+  }
+
+  QTemporaryDir m_folder;
+  QString m_openPath;
+  QString m_savePath;
+  QString m_proposedPath;
+  QWidget *m_openOver = nullptr;
+  QWidget *m_saveOver = nullptr;
+};
+
+struct RoundTrip {
+  std::string name;
+  const char *preset;
+  SessionView view;
+};
+
+class SessionRoundTrip : public Form1SessionTest, public testing::WithParamInterface<RoundTrip> {};
+
+// Saved from the graph window's keys, opened from the parameter window's, after the windows
+// have forgotten everything: the same texts, switches and pixels, and no compute.
+TEST_P(SessionRoundTrip, GivesBackTheFieldsTheSwitchesAndTheDrawing) {
+  ASSERT_NO_FATAL_FAILURE(drawPreset(GetParam().preset));
+  type("Text2", QStringLiteral("x3"));
+  setView(Form2::reference(), GetParam().view);
+  const session::FieldTexts texts = m_form.fieldTexts();
+  const SessionView view = graphs::sessionViewOf(Form2::reference());
+  const QImage drawing = Form2::reference().Picture1().shownImage();
+  ASSERT_EQ(view.drawing, true);
+
+  m_savePath = pathOf("lezione.spettro");
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Form2::reference()));
+  QTest::keyClick(&Form2::reference().Picture1(), Qt::Key_O,
+                  Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(m_saveOver, &Form2::reference());
+  ASSERT_TRUE(QFile::exists(m_savePath));
+
+  closeGraphWindow();
+  m_form.setFieldTexts({});
+  Module1::AnalysisState = Module1::AnalysisRecord{};
+  m_openPath = m_savePath;
+  m_form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&m_form));
+  field("Text7").setFocus();
+  QTest::keyClick(&field("Text7"), Qt::Key_O, Qt::ControlModifier);
+  EXPECT_EQ(m_openOver, &m_form);
+
+  EXPECT_EQ(m_form.fieldTexts(), texts);
+  ASSERT_TRUE(Form2::exists());
+  EXPECT_TRUE(Form2::reference().isVisible());
+  EXPECT_EQ(graphs::sessionViewOf(Form2::reference()), view);
+  EXPECT_TRUE(sameImages(Form2::reference().Picture1().shownImage(), drawing));
+  EXPECT_EQ(label("Label3").text(), QString());
+  EXPECT_EQ(label("Label9").text(), QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Form1Session, SessionRoundTrip,
+    testing::Values(RoundTrip{"SquareWaveWithEveryView",
+                              "Option1",
+                              {.drawing = true,
+                               .envelope = true,
+                               .reconstruction = true,
+                               .decibels = false,
+                               .axes = true,
+                               .periodsShown = session::ShownRange{1, 3.5},
+                               .harmonicsShown = session::ShownRange{2, 8}}},
+                    RoundTrip{"NarrowPulsesInDecibels",
+                              "Option2",
+                              {.drawing = true, .decibels = true, .axes = true}},
+                    RoundTrip{"NarrowPulsesPlain", "Option2", {.drawing = true}},
+                    RoundTrip{"SquareWaveCentredPhases",
+                              "Option1",
+                              {.drawing = true, .axes = true, .phase = true, .centredPhase = true}},
+                    // The dB choice is kept for the moduli while the phases are shown.
+                    RoundTrip{"NarrowPulsesPhasesOverDecibels",
+                              "Option2",
+                              {.drawing = true,
+                               .decibels = true,
+                               .harmonicsShown = session::ShownRange{10, 60},
+                               .phase = true}}),
+    testing_support::CaseName());
+
+TEST_F(Form1SessionTest, ProposesTheNameOfTheFieldsInTheFolderOfTheExports) {
+  choosePreset("Option1");
+  m_savePath = pathOf("a.spettro");
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&m_form));
+  field("Text7").setFocus();
+  QTest::keyClick(&field("Text7"), Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(m_saveOver, &m_form);
+  EXPECT_TRUE(m_proposedPath.endsWith(QStringLiteral("/spettro_D0.5_N10000_M10.spettro")))
+      << m_proposedPath.toStdString();
+  // The next dialog starts in the folder of the file saved.
+  m_savePath = pathOf("b.spettro");
+  QTest::keyClick(&field("Text7"), Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(m_proposedPath, pathOf("spettro_D0.5_N10000_M10.spettro"));
+}
+
+// A session without a drawing fills the fields and leaves the graph window as it is.
+TEST_F(Form1SessionTest, ASessionWithoutADrawingOnlyFillsTheFields) {
+  choosePreset("Option2");
+  m_savePath = pathOf("campi.spettro");
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&m_form));
+  QTest::keyClick(&field("Text7"), Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+  const session::FieldTexts texts = m_form.fieldTexts();
+  ASSERT_NO_FATAL_FAILURE(drawPreset("Option1"));
+  const QImage drawing = Form2::reference().Picture1().shownImage();
+  EXPECT_TRUE(m_form.openSessionFile(m_savePath, &m_form));
+  EXPECT_EQ(m_form.fieldTexts(), texts);
+  EXPECT_TRUE(sameImages(Form2::reference().Picture1().shownImage(), drawing));
+}
+
+// The session's drawing goes through the graphs command: a field it refuses is told once, and no
+// graph window is left for it.
+TEST_F(Form1SessionTest, ARefusedFieldStopsTheDrawingWithItsMessage) {
+  session::Session refused;
+  refused.fields = {QString(),
+                    QStringLiteral("100"),
+                    QStringLiteral("10000"),
+                    QStringLiteral("10"),
+                    QStringLiteral("0.5"),
+                    QStringLiteral("10"),
+                    QString()};
+  refused.view.drawing = true;
+  refused.view.axes = true;
+  MessageBoxRecorder boxes;
+  m_form.openSession(refused);
+  EXPECT_EQ(boxes.texts(),
+            (std::vector<QString>{QStringLiteral("Hai dimenticato di scrivere l'ampiezza "
+                                                 "dell'impulso Vmax")}));
+  EXPECT_EQ(m_form.fieldTexts(), refused.fields);
+  EXPECT_EQ(openGraphWindow(), nullptr);
+}
+
+struct BadFile {
+  std::string name;
+  QByteArray bytes;  // none: the path is a folder
+  QString message;
+};
+
+class BadSessionFile : public Form1SessionTest, public testing::WithParamInterface<BadFile> {};
+
+QByteArray goodSession() {
+  session::Session good;
+  good.fields[0] = QStringLiteral("1");
+  good.view.drawing = true;
+  return session::sessionBytes(good);
+}
+
+QByteArray replaced(const char *from, const char *to) { return goodSession().replace(from, to); }
+
+// One message, and the fields, the record and the graph window as they were.
+TEST_P(BadSessionFile, ChangesNothing) {
+  ASSERT_NO_FATAL_FAILURE(drawPreset("Option1"));
+  Form2::reference().switches().envelope->setChecked(true);
+  choosePreset("Option2");
+  const WindowState fields = windowState();
+  const Module1::AnalysisRecord record = Module1::AnalysisState;
+  const QImage drawing = Form2::reference().Picture1().shownImage();
+  const SessionView view = graphs::sessionViewOf(Form2::reference());
+
+  QString path = m_folder.path();
+  if (!GetParam().bytes.isNull()) {
+    path = pathOf("rotto.spettro");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(GetParam().bytes);
+  }
+  MessageBoxRecorder boxes;
+  EXPECT_FALSE(m_form.openSessionFile(path, &m_form));
+
+  QString expected = GetParam().message;
+  expected.replace(QStringLiteral("PATH"), path);
+  EXPECT_EQ(boxes.texts(), std::vector<QString>{expected});
+  EXPECT_EQ(windowState(), fields);
+  EXPECT_TRUE(testing_support::SameRecord(record, Module1::AnalysisState));
+  ASSERT_TRUE(Form2::exists());
+  EXPECT_TRUE(sameImages(Form2::reference().Picture1().shownImage(), drawing));
+  EXPECT_EQ(graphs::sessionViewOf(Form2::reference()), view);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Form1Session, BadSessionFile,
+    testing::Values(
+        BadFile{"NotJson", "Vmax = 10\n",
+                QStringLiteral("Il file non è una sessione di Spettro: il suo contenuto non è "
+                               "JSON")},
+        BadFile{"OtherFormat", replaced("spettro-session", "labplot"),
+                QStringLiteral("Il file non è una sessione di Spettro")},
+        BadFile{"NewerVersion", replaced("\"version\": 1", "\"version\": 2"),
+                QStringLiteral("La sessione è stata salvata da una versione più recente di "
+                               "Spettro")},
+        BadFile{"MissingMember", replaced("\"Text13\"", "\"Text99\""),
+                QStringLiteral("La sessione non è valida: manca il valore \"fields.Text13\"")},
+        BadFile{"MistypedMember", replaced("\"axes\": false", "\"axes\": \"no\""),
+                QStringLiteral("La sessione non è valida: il valore \"view.axes\" non è del tipo "
+                               "atteso")},
+        BadFile{
+            "LongText",
+            replaced("\"Text7\": \"1\"", ("\"Text7\": \"" + std::string(1001, '5') + "\"").c_str()),
+            QStringLiteral("La sessione non è valida: il testo di Text7 supera i 1000 "
+                           "caratteri")},
+        BadFile{"ControlCharacter", replaced("\"Text7\": \"1\"", "\"Text7\": \"1\\t0\""),
+                QStringLiteral("La sessione non è valida: il testo di Text7 contiene caratteri "
+                               "di controllo")},
+        BadFile{"OverOneMegabyte", goodSession() + QByteArray(1024 * 1024, ' '),
+                QStringLiteral("Il file è troppo grande per essere una sessione di Spettro (più "
+                               "di 1 MB)")},
+        BadFile{"Folder", QByteArray(),
+                QStringLiteral("Impossibile leggere il file PATH: il nome è quello di una "
+                               "cartella")}),
+    testing_support::CaseName());
+
+}  // namespace
