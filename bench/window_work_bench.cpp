@@ -2,7 +2,8 @@
 // Copyright the Spettro developers
 // The work that the graph window and the harmonics window do on the user's request, as the user
 // asks it, on the presets: each export of the graph window through its menu item, with the
-// dialog answered and the file written, and the copy of every row of the harmonics table.
+// dialog answered and the file written, the copy of every row of the harmonics table, and the
+// harmonics window opened on ten million rows.
 // TMPDIR on a memory file system keeps the disk out of the figures.
 
 #include <benchmark/benchmark.h>
@@ -12,12 +13,15 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QEventLoop>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <cstdlib>
+#include <memory>
 
 #include "bench/preset_input.h"
 #include "commands/command_job.h"
+#include "engine/analysis.h"
 #include "exports/save_dialog.h"
 #include "graphs/form2.h"
 #include "graphs/plot_graphs.h"
@@ -37,6 +41,13 @@ QAction &ActionOf(const QWidget &window, const char *text) {
     if (action->text() == QString::fromUtf8(text)) return *action;
   }
   std::abort();
+}
+
+// Lets the widths of the window's columns be measured to their end.
+void FinishColumns(Form3 &form) {
+  QEventLoop loop;
+  QObject::connect(&form, &Form3::columnsFitted, &loop, &QEventLoop::quit);
+  loop.exec();
 }
 
 // One export of the preset's drawing per iteration, into the file named, both overlays shown.
@@ -74,6 +85,28 @@ void CopyAllRows(benchmark::State &state, Preset preset) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The harmonics window shown on an analysis of ten million and two rows (N = 10^7, M = N + 1,
+// D = 0, Np = 1), from the window of no analysis: what the handler takes before the window can
+// be used. Work that the window leaves aside ends before the next opening, untimed.
+void OpenOnTenMillionRows(benchmark::State &state) {
+  const Module1::AnalysisParameters parameters{
+      .Amplitude = 10, .DutyCycle = 0, .SampleCount = 10'000'000, .HarmonicCount = 10'000'001};
+  const auto analysis =
+      std::make_shared<const Module1::CommittedAnalysis>(Module1::CommittedAnalysis{
+          .Result = Module1::Analyse(parameters), .FrequencyHz = 100000, .PeriodCount = 1});
+  Form3 &form = platform::RequestedWindows::program().window<Form3>();
+  form.show();
+  for (auto _ : state) {
+    form.showAnalysis(analysis);
+    state.PauseTiming();
+    FinishColumns(form);
+    form.showAnalysis(nullptr);
+    state.ResumeTiming();
+  }
+  form.close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 constexpr const char *kSaveImage = "Salva immagine...";
 
 }  // namespace
@@ -96,3 +129,4 @@ BENCHMARK_CAPTURE(Export, SamplesCsvNarrowPulses, kNarrowPulses, "Esporta campio
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CopyAllRows, SquareWave, kSquareWave)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(CopyAllRows, NarrowPulses, kNarrowPulses)->Unit(benchmark::kMicrosecond);
+BENCHMARK(OpenOnTenMillionRows)->Unit(benchmark::kMillisecond);

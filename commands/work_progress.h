@@ -22,8 +22,12 @@ class WorkProgress {
 
   // After every few steps: raises Module1::AnalysisCancelled once a cancel has been requested.
   void advance(WorkStep step, int64_t count) {
-    m_stepsDone[static_cast<std::size_t>(step)].fetch_add(count, std::memory_order_relaxed);
+    advanceToTheEnd(step, count);
     stopIfCancelled();
+  }
+  // The same for work that cannot be given up once begun, which a cancel does not stop.
+  void advanceToTheEnd(WorkStep step, int64_t count) {
+    m_stepsDone[static_cast<std::size_t>(step)].fetch_add(count, std::memory_order_relaxed);
   }
   // Between steps that are not counted, likewise.
   void stopIfCancelled() const {
@@ -33,6 +37,7 @@ class WorkProgress {
 
   int percentDone() const;
   void requestCancel() { m_analysis.requestCancel(); }
+  bool cancelRequested() const { return m_analysis.cancelRequested(); }
 
  private:
   [[noreturn]] static void raiseCancelled();

@@ -37,21 +37,26 @@ constexpr std::array<LayoutFilter, 3> layoutFilters{{
 // full-precision cells take more).
 constexpr qsizetype TypicalCellLength = 12;
 
+// Often enough for a cancel to be seen within some milliseconds.
+constexpr int64_t RowsPerTick = 4096;
+
 // Cells after the first are written with their leading separator, so that an empty cell is
 // just the separator. The text is written in place into a buffer sized ahead of it, since a file
 // of ten million samples takes thirty million numbers.
 class CsvText {
  public:
   CsvText(CsvLayout layout, const Module1::CommittedAnalysis &analysis,
-          std::initializer_list<std::string_view> columns, qsizetype rows)
-      : m_italian(layout == CsvLayout::ItalianSpreadsheet), m_separator(m_italian ? ";" : ",") {
+          std::initializer_list<std::string_view> columns, qsizetype rows, const MadeRows &made)
+      : m_italian(layout == CsvLayout::ItalianSpreadsheet),
+        m_separator(m_italian ? ";" : ","),
+        m_made(made) {
     m_text.resize(rows * static_cast<qsizetype>(columns.size()) * TypicalCellLength);
     if (layout == CsvLayout::WithParameters) appendParameters(analysis);
     for (const std::string_view &column : columns) {
       if (&column != columns.begin()) append(m_separator);
       append(column);
     }
-    endRow();
+    append("\n");
   }
 
   void startRow(int64_t index) { append(platform::ShortestDigits(index).view()); }
@@ -67,7 +72,12 @@ class CsvText {
       emptyCell();
     }
   }
-  void endRow() { append("\n"); }
+  void endRow() {
+    append("\n");
+    if (--m_untilTick > 0) return;
+    m_untilTick = RowsPerTick;
+    if (m_made) m_made(RowsPerTick);
+  }
 
   QByteArray take() {
     m_text.resize(m_length);
@@ -96,10 +106,9 @@ class CsvText {
       append(" = ");
       number(line.value);
       append(line.unit);
-      endRow();
+      append("\n");
     }
-    append("# Spettro " SPETTRO_VERSION);
-    endRow();
+    append("# Spettro " SPETTRO_VERSION "\n");
   }
 
   void number(double value) {
@@ -119,6 +128,8 @@ class CsvText {
 
   bool m_italian;
   std::string_view m_separator;
+  const MadeRows &m_made;
+  int64_t m_untilTick = RowsPerTick;
   QByteArray m_text;
   qsizetype m_length = 0;
 };
@@ -138,11 +149,12 @@ CsvLayout csvLayoutOf(const QString &selectedFilter) {
   return CsvLayout::Plain;
 }
 
-QByteArray samplesCsv(const Module1::CommittedAnalysis &analysis, CsvLayout layout) {
+QByteArray samplesCsv(const Module1::CommittedAnalysis &analysis, CsvLayout layout,
+                      const MadeRows &made) {
   const Module1::AnalysisResult &result = analysis.Result;
   const int32_t n = result.Parameters.SampleCount;
   const double frequency = analysis.FrequencyHz;
-  CsvText csv(layout, analysis, {"i", "t_s", "s_V"}, n);
+  CsvText csv(layout, analysis, {"i", "t_s", "s_V"}, n, made);
   for (int32_t i = 0; i < n; ++i) {
     csv.startRow(i);
     if (frequency == 0) {
@@ -169,7 +181,7 @@ TheoryColumns theoryColumnsOf(const Module1::AnalysisParameters &parameters) {
 }
 
 QByteArray harmonicsCsv(const plot::DrawnPlot &plot, const TheoryColumns &theory, CsvLayout layout,
-                        const Module1::CommittedAnalysis *reference) {
+                        const MadeRows &made, const Module1::CommittedAnalysis *reference) {
   const Module1::CommittedAnalysis &analysis = *plot.analysis;
   const Module1::AnalysisResult &result = analysis.Result;
   const Module1::AnalysisParameters &parameters = result.Parameters;
@@ -184,7 +196,7 @@ QByteArray harmonicsCsv(const plot::DrawnPlot &plot, const TheoryColumns &theory
                   : std::initializer_list<std::string_view>{"k", "f_Hz", "a_k", "b_k", "modulo",
                                                             "somme_esatte", "teoria_continua",
                                                             "fase_gradi", "fase_teorica_gradi"},
-              qsizetype{harmonics} + 1);
+              qsizetype{harmonics} + 1, made);
   // The reference's cells of row k, whose modulo is that.
   const auto referenceCells = [&csv, reference](int32_t k, double modulo) {
     if (!reference) return;

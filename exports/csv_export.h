@@ -29,6 +29,9 @@ enum class CsvLayout {
   ItalianSpreadsheet,
 };
 
+// Told, while a CSV text is made, after every few rows how many; may raise to stop the making.
+using MadeRows = std::function<void(int64_t rows)>;
+
 // The three filters, Plain first, separated by ";;".
 QString csvFileFilters();
 // The layout of the filter the user selected; Plain for any other text.
@@ -47,7 +50,7 @@ struct TheoryColumns {
 // "i,t_s,s_V": one row per sample of one period, i from 0 to N - 1, the samples that the d.c.
 // component and the sums take; t_s = i / (N × FrequencyHz), empty when the frequency is 0.
 QByteArray samplesCsv(const Module1::CommittedAnalysis &analysis,
-                      CsvLayout layout = CsvLayout::Plain);
+                      CsvLayout layout = CsvLayout::Plain, const MadeRows &made = {});
 
 // The harmonics window's own theory columns for an analysis of these parameters.
 TheoryColumns theoryColumnsOf(const Module1::AnalysisParameters &parameters);
@@ -62,7 +65,7 @@ TheoryColumns theoryColumnsOf(const Module1::AnalysisParameters &parameters);
 // the same harmonic (its d.c. component as it is on row 0), and "differenza", modulo less it;
 // both empty past the reference's harmonics.
 QByteArray harmonicsCsv(const plot::DrawnPlot &plot, const TheoryColumns &theory,
-                        CsvLayout layout = CsvLayout::Plain,
+                        CsvLayout layout = CsvLayout::Plain, const MadeRows &made = {},
                         const Module1::CommittedAnalysis *reference = nullptr);
 
 }  // namespace exports

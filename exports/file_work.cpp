@@ -18,7 +18,8 @@ void writeAside(const QString &path, const commands::WorkEstimate &estimate,
       estimate,
       [&file, &write](commands::WorkProgress &progress) {
         return file.write(
-            [&write, &progress](QIODevice &device) { return write(device, progress); });
+            [&write, &progress](QIODevice &device) { return write(device, progress); },
+            [&progress] { return progress.cancelRequested(); });
       },
       {.parent = parent, .workedFor = parent}, options);
   if (!written) return;

@@ -20,7 +20,8 @@ namespace exports {
 using ProgressWriter = std::function<QString(QIODevice &device, commands::WorkProgress &progress)>;
 
 // Writes path whole (platform::StagedFile) as work of that estimate for parent: "Annulla" or
-// closing parent meanwhile leaves no file, and an existing one as it was. A failure shows its
+// closing parent meanwhile leaves no file, and an existing one as it was, and makes every write
+// of the content after it fail. A failure shows its
 // message over parent, when parent is still there.
 void writeAside(const QString &path, const commands::WorkEstimate &estimate,
                 const ProgressWriter &write, QWidget *parent, const commands::RunOptions &options);

@@ -6,8 +6,6 @@
 #include <QImageWriter>
 #include <array>
 
-#include "platform/file_writing.h"
-
 namespace exports {
 
 namespace {
@@ -48,11 +46,6 @@ ChosenImageFile chooseImageFile(const QString &path, const QString &selectedFilt
 QString writePng(QIODevice &device, const QImage &image) {
   QImageWriter writer(&device, "png");
   return writer.write(image) ? QString() : writer.errorString();
-}
-
-bool savePng(const QString &path, const QImage &image, QWidget *parent) {
-  return platform::writeFile(
-      path, [&image](QIODevice &device) { return writePng(device, image); }, parent);
 }
 
 }  // namespace exports

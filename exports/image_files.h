@@ -12,7 +12,6 @@
 #include "exports/export_names.h"
 
 class QIODevice;
-class QWidget;
 
 namespace exports {
 
@@ -33,7 +32,5 @@ ChosenImageFile chooseImageFile(const QString &path, const QString &selectedFilt
 // The image's pixels, nothing else, written into device: a platform::ContentWriter's work, on
 // any thread.
 QString writePng(QIODevice &device, const QImage &image);
-// The same through platform::writeFile.
-bool savePng(const QString &path, const QImage &image, QWidget *parent = nullptr);
 
 }  // namespace exports

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QFileInfo>
 #include <QPointer>
+#include <QPrinter>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -16,6 +17,7 @@
 #include "exports/image_files.h"
 #include "exports/vector_export.h"
 #include "platform/file_writing.h"
+#include "platform/message_box.h"
 #include "plot/plot_painting.h"
 #include "plot/recorded_plot.h"
 
@@ -28,7 +30,8 @@ const Module1::AnalysisParameters &parametersOf(const plot::DrawnPlot &plot) {
 }
 
 // What the user's CSV file is to hold, made only once a file is chosen.
-using CsvContent = std::function<QByteArray(const plot::DrawnPlot &plot, CsvLayout layout)>;
+using CsvContent =
+    std::function<QByteArray(const plot::DrawnPlot &plot, CsvLayout layout, const MadeRows &made)>;
 
 // A CSV file's rows, for its estimate.
 struct CsvRows {
@@ -36,8 +39,8 @@ struct CsvRows {
   int64_t count;
 };
 
-QByteArray samplesContent(const plot::DrawnPlot &plot, CsvLayout layout) {
-  return samplesCsv(*plot.analysis, layout);
+QByteArray samplesContent(const plot::DrawnPlot &plot, CsvLayout layout, const MadeRows &made) {
+  return samplesCsv(*plot.analysis, layout, made);
 }
 
 // Asks where to save, starting where the last file went; the folder chosen is where the next
@@ -61,6 +64,31 @@ plot::VectorPlot vectorPlotOf(const ShownPlot &plot, const plot::LineRecorder &l
           plot.reference};
 }
 
+// The drawing's lines recorded again, with the overlays shown, handed to paint as vectors, each
+// step told to progress. A painting that can be given up stops at a cancel; one on paper cannot
+// be taken back once begun, and goes to its end.
+enum class Painting { Stoppable, ToTheEnd };
+template <typename Paint>
+auto withRecordedVectors(const ShownPlot &plot, commands::WorkProgress &progress, Painting painting,
+                         Paint paint) {
+  const plot::LineRecorder lines =
+      plot::recordedPlot(plot.plot, plot.foreground, [&progress](int32_t recorded) {
+        progress.advance(commands::WorkStep::RecordedLine, recorded);
+      });
+  const auto tell = [&progress, painting](commands::WorkStep step, int64_t count) {
+    if (painting == Painting::Stoppable) {
+      progress.advance(step, count);
+    } else {
+      progress.advanceToTheEnd(step, count);
+    }
+  };
+  progress.stopIfCancelled();
+  return paint(vectorPlotOf(plot, lines, [&tell](int64_t vertices, int64_t polylines) {
+    tell(commands::WorkStep::VectorVertex, vertices);
+    tell(commands::WorkStep::VectorPolyline, polylines);
+  }));
+}
+
 // The pixels shown, or the drawing recorded again with the overlays shown, as vectors.
 ProgressWriter imageWriter(const ShownPlot &plot, const QImage &shown, ExportFile format) {
   if (format == ExportFile::PngImage) {
@@ -69,25 +97,15 @@ ProgressWriter imageWriter(const ShownPlot &plot, const QImage &shown, ExportFil
     };
   }
   return [&plot, format](QIODevice &device, commands::WorkProgress &progress) {
-    const plot::LineRecorder lines =
-        plot::recordedPlot(plot.plot, plot.foreground, [&progress](int32_t recorded) {
-          progress.advance(commands::WorkStep::RecordedLine, recorded);
+    return withRecordedVectors(
+        plot, progress, Painting::Stoppable, [&](const plot::VectorPlot &vectors) {
+          return format == ExportFile::SvgImage ? writeSvg(device, vectors, plot.area)
+                                                : writePdf(device, vectors);
         });
-    const plot::VectorPlot vectors =
-        vectorPlotOf(plot, lines, [&progress](int64_t vertices, int64_t polylines) {
-          progress.advance(commands::WorkStep::VectorVertex, vertices);
-          progress.advance(commands::WorkStep::VectorPolyline, polylines);
-        });
-    return format == ExportFile::SvgImage ? writeSvg(device, vectors, plot.area)
-                                          : writePdf(device, vectors);
   };
 }
 
-commands::WorkSteps imageSteps(const ShownPlot &plot, const QImage &shown, ExportFile format) {
-  if (format == ExportFile::PngImage) {
-    return commands::WorkSteps().add(commands::WorkStep::ImagePixel,
-                                     int64_t{shown.width()} * shown.height());
-  }
+commands::WorkSteps vectorSteps(const ShownPlot &plot) {
   int64_t overlayVertices = 0;
   int64_t overlayLines = 0;
   const auto count = [&](const std::vector<platform::OverlayLine> &lines) {
@@ -103,6 +121,14 @@ commands::WorkSteps imageSteps(const ShownPlot &plot, const QImage &shown, Expor
                                    overlayVertices, overlayLines);
 }
 
+commands::WorkSteps imageSteps(const ShownPlot &plot, const QImage &shown, ExportFile format) {
+  if (format == ExportFile::PngImage) {
+    return commands::WorkSteps().add(commands::WorkStep::ImagePixel,
+                                     int64_t{shown.width()} * shown.height());
+  }
+  return vectorSteps(plot);
+}
+
 void exportCsv(const plot::DrawnPlot &plot, QWidget *parent, const SaveFileChooser &choose,
                const commands::RunOptions &options, const QString &caption, ExportFile file,
                const CsvContent &content, CsvRows rows) {
@@ -114,9 +140,9 @@ void exportCsv(const plot::DrawnPlot &plot, QWidget *parent, const SaveFileChoos
   const CsvLayout layout = csvLayoutOf(choice.selectedFilter);
   writeAside(
       choice.path, {.steps = commands::WorkSteps().add(rows.step, rows.count)},
-      [&plot, content, rows, layout](QIODevice &device, commands::WorkProgress &progress) {
-        const QByteArray text = content(plot, layout);
-        progress.advance(rows.step, rows.count);
+      [&plot, content, &rows, layout](QIODevice &device, commands::WorkProgress &progress) {
+        const QByteArray text = content(
+            plot, layout, [&progress, &rows](int64_t made) { progress.advance(rows.step, made); });
         return platform::bytesWriter(text)(device);
       },
       owner.data(), options);
@@ -141,8 +167,9 @@ void savePlotImage(const ShownPlot &plot, const QImage &shown, QWidget *parent,
 void exportHarmonicsCsv(const plot::DrawnPlot &plot, const Module1::SharedAnalysis &reference,
                         QWidget *parent, const SaveFileChooser &choose,
                         const commands::RunOptions &options) {
-  const CsvContent harmonicsContent = [reference](const plot::DrawnPlot &drawn, CsvLayout layout) {
-    return harmonicsCsv(drawn, theoryColumnsOf(parametersOf(drawn)), layout, reference.get());
+  const CsvContent harmonicsContent = [reference](const plot::DrawnPlot &drawn, CsvLayout layout,
+                                                  const MadeRows &made) {
+    return harmonicsCsv(drawn, theoryColumnsOf(parametersOf(drawn)), layout, made, reference.get());
   };
   exportCsv(plot, parent, choose, options, QStringLiteral("Esporta armoniche CSV"),
             ExportFile::HarmonicsCsv, harmonicsContent,
@@ -156,10 +183,38 @@ void exportSamplesCsv(const plot::DrawnPlot &plot, QWidget *parent, const SaveFi
             {commands::WorkStep::SamplesCsvRow, int64_t{parametersOf(plot).SampleCount} + 1});
 }
 
-void printPlotPage(const ShownPlot &plot, QWidget *parent) {
-  const plot::LineRecorder lines = plot::recordedPlot(plot.plot, plot.foreground);
-  printPlot(vectorPlotOf(plot, lines),
-            exportFilePath(ExportFile::PdfDocument, parametersOf(plot.plot)), parent);
+void printPlotPage(const ShownPlot &plot, QWidget *parent, const commands::RunOptions &options) {
+  const QPointer<QWidget> owner(parent);
+  QPrinter printer(QPrinter::HighResolution);
+  if (!askForPrinter(printer, exportFilePath(ExportFile::PdfDocument, parametersOf(plot.plot)),
+                     parent)) {
+    return;
+  }
+  const commands::WorkEstimate estimate{.steps = vectorSteps(plot)};
+  // A file is written as the other exports write theirs, whole or not at all.
+  if (const std::optional<PdfPage> page = fileOutputOf(printer)) {
+    writeAside(
+        printer.outputFileName(), estimate,
+        [&plot, &page](QIODevice &device, commands::WorkProgress &progress) {
+          return withRecordedVectors(
+              plot, progress, Painting::Stoppable,
+              [&](const plot::VectorPlot &vectors) { return writePdf(device, vectors, *page); });
+        },
+        owner.data(), options);
+    return;
+  }
+  const std::optional<bool> printed = commands::RunWork(
+      estimate,
+      [&plot, &printer](commands::WorkProgress &progress) {
+        return withRecordedVectors(plot, progress, Painting::ToTheEnd,
+                                   [&printer](const plot::VectorPlot &vectors) {
+                                     return paintOnLandscapePage(printer, vectors);
+                                   });
+      },
+      {.parent = owner.data(), .workedFor = owner.data()}, options);
+  if (printed && !*printed) {
+    platform::showMessage(QStringLiteral("Impossibile stampare il grafico"), owner.data());
+  }
 }
 
 }  // namespace exports

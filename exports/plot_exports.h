@@ -50,6 +50,10 @@ void exportHarmonicsCsv(const plot::DrawnPlot &plot, const Module1::SharedAnalys
                         const commands::RunOptions &options = {});
 void exportSamplesCsv(const plot::DrawnPlot &plot, QWidget *parent, const SaveFileChooser &choose,
                       const commands::RunOptions &options = {});
-void printPlotPage(const ShownPlot &plot, QWidget *parent);
+// The page recorded and painted as long work too, once a printer is chosen: "Annulla" or closing
+// parent meanwhile leaves a PDF file as it was; a page on paper cannot be taken back once its
+// painting has begun.
+void printPlotPage(const ShownPlot &plot, QWidget *parent,
+                   const commands::RunOptions &options = {});
 
 }  // namespace exports

@@ -14,8 +14,6 @@
 #include <QSvgGenerator>
 
 #include "exports/export_names.h"
-#include "platform/file_writing.h"
-#include "platform/message_box.h"
 #include "platform/window_dialog.h"
 
 namespace exports {
@@ -33,20 +31,13 @@ QString writeSvg(QIODevice &device, const plot::VectorPlot &plot, QSize size) {
   return {};
 }
 
-QString writePdf(QIODevice &device, const plot::VectorPlot &plot) {
+QString writePdf(QIODevice &device, const plot::VectorPlot &plot, const PdfPage &page) {
   QPdfWriter writer(&device);
-  writer.setTitle(plot.caption);
+  if (page.layout) writer.setPageLayout(*page.layout);
+  writer.setResolution(page.resolution);
+  writer.setTitle(page.title.isEmpty() ? plot.caption : page.title);
+  if (!page.creator.isEmpty()) writer.setCreator(page.creator);
   return paintOnLandscapePage(writer, plot) ? QString() : device.errorString();
-}
-
-bool saveSvg(const QString &path, const plot::VectorPlot &plot, QSize size, QWidget *parent) {
-  return platform::writeFile(
-      path, [&plot, size](QIODevice &device) { return writeSvg(device, plot, size); }, parent);
-}
-
-bool savePdf(const QString &path, const plot::VectorPlot &plot, QWidget *parent) {
-  return platform::writeFile(
-      path, [&plot](QIODevice &device) { return writePdf(device, plot); }, parent);
 }
 
 bool paintOnLandscapePage(QPagedPaintDevice &device, const plot::VectorPlot &plot) {
@@ -70,8 +61,7 @@ void proposeOutputFile(QPrintDialog &dialog, const QString &path) {
 
 }  // namespace
 
-void printPlot(const plot::VectorPlot &plot, const QString &proposedFile, QWidget *parent) {
-  QPrinter printer(QPrinter::HighResolution);
+bool askForPrinter(QPrinter &printer, const QString &proposedFile, QWidget *parent) {
   printer.setPageOrientation(QPageLayout::Landscape);
   printer.setDocName(QFileInfo(proposedFile).completeBaseName());
   // The dialog's event loop may see the parent closed.
@@ -79,14 +69,22 @@ void printPlot(const plot::VectorPlot &plot, const QString &proposedFile, QWidge
   {
     platform::WindowDialog<QPrintDialog> dialog(parent, &printer);
     proposeOutputFile(*dialog, proposedFile);
-    if (dialog.exec() != QDialog::Accepted) return;
+    if (dialog.exec() != QDialog::Accepted || (parent && !owner)) return false;
   }
-  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+  if (fileOutputOf(printer)) {
     rememberSaveFolder(QFileInfo(printer.outputFileName()).absolutePath());
   }
-  if (!paintOnLandscapePage(printer, plot)) {
-    platform::showMessage(QStringLiteral("Impossibile stampare il grafico"), owner.data());
+  return true;
+}
+
+std::optional<PdfPage> fileOutputOf(const QPrinter &printer) {
+  if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty()) {
+    return std::nullopt;
   }
+  return PdfPage{.layout = printer.pageLayout(),
+                 .resolution = printer.resolution(),
+                 .title = printer.docName(),
+                 .creator = printer.creator()};
 }
 
 }  // namespace exports

@@ -71,12 +71,17 @@ exports::ShownPlot shownPlot(const Form2 &window) {
           .reference = window.referenceLayer()};
 }
 
+// A copy, which outlives the window when a dialog's event loop sees it closed.
+commands::RunOptions runOptionsOf(const Form2 &window) { return window.runOptions(); }
+
 void copyPlotImage(Form2 &window) {
   if (window.drawnPlot()) exports::copyPlotImage(copiedImage(window));
 }
 
 void printPlotPage(Form2 &window) {
-  if (window.drawnPlot()) exports::printPlotPage(shownPlot(window), &window);
+  if (window.drawnPlot()) {
+    exports::printPlotPage(shownPlot(window), &window, runOptionsOf(window));
+  }
 }
 
 }  // namespace
@@ -85,20 +90,20 @@ void printPlotPage(Form2 &window) {
 void savePlotImage(Form2 &window) {
   if (!window.drawnPlot()) return;
   exports::savePlotImage(shownPlot(window), copiedImage(window), &window, window.saveFileChooser(),
-                         window.runOptions());
+                         runOptionsOf(window));
 }
 
 void exportHarmonicsCsv(Form2 &window) {
   if (window.drawnPlot()) {
     exports::exportHarmonicsCsv(plot::DrawnPlot(*window.drawnPlot()), window.keptReference(),
-                                &window, window.saveFileChooser(), window.runOptions());
+                                &window, window.saveFileChooser(), runOptionsOf(window));
   }
 }
 
 void exportSamplesCsv(Form2 &window) {
   if (window.drawnPlot()) {
     exports::exportSamplesCsv(plot::DrawnPlot(*window.drawnPlot()), &window,
-                              window.saveFileChooser(), window.runOptions());
+                              window.saveFileChooser(), runOptionsOf(window));
   }
 }
 

@@ -10,6 +10,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPointer>
+#include <QPromise>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionViewItem>
@@ -31,6 +32,12 @@
 namespace {
 
 constexpr int kWindowHeight = 560;
+
+// Tables up to this many rows are measured in some milliseconds, inside the handler; the longest,
+// of ten million rows, take a good part of a second.
+constexpr int32_t kRowsMeasuredAtOnce = 65536;
+// Measured at each end of a longer table while the rest is measured aside.
+constexpr int32_t kRowsMeasuredFirst = 1000;
 
 // The digit that the font draws widest, so that a text measured with every digit as that one is
 // as wide as any text of its pattern.
@@ -111,11 +118,22 @@ void Form3::follow(const harmonics::AnalysisSource &source) {
 void Form3::showReference(const Module1::SharedAnalysis &reference) {
   m_reference = reference;
   m_model->setReference(reference);
-  if (m_table) fitToTable();
+  if (!m_table) return;
+  fitColumns(m_widest);
+  // While the rows are measured, their end counts the reference in.
+  if (!m_measuring) m_mostCopiedRows = harmonics::mostCopiedRows(m_widest, referenceWidest());
+}
+
+const std::array<QStringList, harmonics::ReferenceColumnCount> *Form3::referenceWidest() const {
+  static const std::array<QStringList, harmonics::ReferenceColumnCount> widest =
+      harmonics::widestReferenceTexts();
+  return m_reference ? &widest : nullptr;
 }
 
 void Form3::showAnalysis(const Module1::SharedAnalysis &analysis) {
   m_analysis = analysis;
+  // A measure of the table shown before goes on unheeded.
+  if (m_measuring) std::exchange(m_measuring, nullptr)->deleteLater();
   if (!analysis) {
     m_table = nullptr;
     m_model->setTable(nullptr);
@@ -135,21 +153,57 @@ void Form3::showAnalysis(const Module1::SharedAnalysis &analysis) {
   m_model->setTable(m_table);
   m_model->setReference(m_reference);
   m_view->show();
-  fitToTable();
+  fitColumnsToTheRows();
 }
 
-void Form3::fitToTable() {
-  const std::array<QStringList, harmonics::HarmonicsColumnCount> widest =
-      harmonics::widestCellTexts(*m_table);
-  std::optional<std::array<QStringList, harmonics::ReferenceColumnCount>> referenceWidest;
-  if (m_reference) referenceWidest = harmonics::widestReferenceTexts(*m_table, *m_reference);
-  const auto *referenceTexts = referenceWidest ? &*referenceWidest : nullptr;
-  m_mostCopiedRows = harmonics::mostCopiedRows(widest, referenceTexts);
-  fitColumns(widest, referenceTexts);
+void Form3::fitColumnsToTheRows() {
+  const Module1::HarmonicsTable &table = *m_table;
+  const int32_t last = table.harmonicCount();
+  if (last < kRowsMeasuredAtOnce) {
+    fitColumnsToAllRows(harmonics::widestCellTexts(table));
+    return;
+  }
+  Module1::HarmonicRanges ends;
+  for (int32_t k = 0; k < kRowsMeasuredFirst; ++k) {
+    ends.include(table.row(k));
+    ends.include(table.row(last - k));
+  }
+  fitColumns(harmonics::widestCellTexts(table, ends));
+
+  auto measure = std::make_shared<QPromise<WidestTexts>>();
+  auto *measuring = new QFutureWatcher<WidestTexts>(this);
+  m_measuring = measuring;
+  connect(measuring, &QFutureWatcherBase::finished, this, [this, measuring] {
+    if (measuring == m_measuring) finishColumns();
+  });
+  measuring->setFuture(measure->future());
+  measure->start();
+  m_measures.start([measure, rows = m_table, afterWork = m_runOptions.afterWork] {
+    measure->addResult(harmonics::widestCellTexts(*rows));
+    if (afterWork) afterWork();
+    measure->finish();
+  });
+}
+
+void Form3::finishColumns() {
+  if (!m_measuring) return;
+  QFutureWatcher<WidestTexts> *measuring = std::exchange(m_measuring, nullptr);
+  measuring->waitForFinished();
+  const WidestTexts widest = measuring->result();
+  measuring->deleteLater();
+  fitColumnsToAllRows(widest);
+}
+
+void Form3::fitColumnsToAllRows(const WidestTexts &widest) {
+  m_mostCopiedRows = harmonics::mostCopiedRows(widest, referenceWidest());
+  fitColumns(widest);
+  emit columnsFitted();
 }
 
 void Form3::copySelectedRows() {
   if (!m_table) return;
+  // How many rows a copy holds follows from the widest texts of all the rows.
+  finishColumns();
   const std::vector<int32_t> rows = selectedRows();
   const auto selected = static_cast<int64_t>(rows.size());
   if (selected > m_mostCopiedRows) {
@@ -190,36 +244,32 @@ std::vector<int32_t> Form3::selectedRows() const {
   return rows;
 }
 
-int Form3::columnWidth(int column, const QStringList &texts) const {
+void Form3::fitColumns(const WidestTexts &widest) {
+  m_widest = widest;
   QStyleOptionViewItem cell;
   cell.initFrom(m_view);
   cell.features = QStyleOptionViewItem::HasDisplay;
   const QChar digit = widestDigit(QFontMetricsF(cell.font));
   const int gridLine = m_view->showGrid() ? 1 : 0;
-  int width = m_view->horizontalHeader()->sectionSizeHint(column);
-  for (const QString &text : texts) {
-    cell.text = withEveryDigit(text, digit);
-    const QSize size =
-        m_view->style()->sizeFromContents(QStyle::CT_ItemViewItem, &cell, QSize(), m_view);
-    width = std::max(width, size.width() + gridLine);
-  }
-  return width;
-}
-
-void Form3::fitColumns(
-    const std::array<QStringList, harmonics::HarmonicsColumnCount> &widest,
-    const std::array<QStringList, harmonics::ReferenceColumnCount> *referenceWidest) {
   int tableWidth = 0;
-  for (int column = 0; column < harmonics::HarmonicsColumnCount; ++column) {
-    const int width = columnWidth(column, widest[static_cast<std::size_t>(column)]);
+  const auto fit = [&](int column, const QStringList &texts) {
+    int width = m_view->horizontalHeader()->sectionSizeHint(column);
+    for (const QString &text : texts) {
+      cell.text = withEveryDigit(text, digit);
+      const QSize size =
+          m_view->style()->sizeFromContents(QStyle::CT_ItemViewItem, &cell, QSize(), m_view);
+      width = std::max(width, size.width() + gridLine);
+    }
     m_view->setColumnWidth(column, width);
     tableWidth += width;
+  };
+  for (int column = 0; column < harmonics::HarmonicsColumnCount; ++column) {
+    fit(column, widest[static_cast<std::size_t>(column)]);
   }
-  for (int column = 0; referenceWidest && column < harmonics::ReferenceColumnCount; ++column) {
-    const int shown = harmonics::HarmonicsColumnCount + column;
-    const int width = columnWidth(shown, (*referenceWidest)[static_cast<std::size_t>(column)]);
-    m_view->setColumnWidth(shown, width);
-    tableWidth += width;
+  if (const auto *reference = referenceWidest()) {
+    for (int column = 0; column < harmonics::ReferenceColumnCount; ++column) {
+      fit(harmonics::HarmonicsColumnCount + column, (*reference)[static_cast<std::size_t>(column)]);
+    }
   }
   const int frame = 2 * m_view->frameWidth();
   const int scrollBar = m_view->verticalScrollBar()->sizeHint().width();

@@ -2,7 +2,10 @@
 // Copyright the Spettro developers
 #pragma once
 
+#include <QFutureWatcher>
 #include <QMetaObject>
+#include <QStringList>
+#include <QThreadPool>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -44,24 +47,34 @@ class Form3 final : public QWidget {
   // others; null takes them away.
   void showReference(const Module1::SharedAnalysis &reference);
 
-  // Where this window's long work runs: the program's way until others are set.
+  // Where this window's long work runs: the program's way until others are set. A table too
+  // long to measure at once is measured on another thread, which calls afterWork once it has.
   void setRunOptions(commands::RunOptions options) { m_runOptions = std::move(options); }
 
+ signals:
+  // The columns have the widths of the widest texts of all the table's rows.
+  void columnsFitted();
+
  private:
+  using WidestTexts = std::array<QStringList, harmonics::HarmonicsColumnCount>;
+
   // The selected rows, as text, to the clipboard: made behind the progress window when that
   // takes long, and refused with a message when they would exceed harmonics::MostCopiedBytes.
   void copySelectedRows();
   // The rows that have every column selected, in the table's order.
   std::vector<int32_t> selectedRows() const;
-  // The columns wide enough for their headers and their widest texts, and the window for the
-  // columns.
-  // The reference's columns too when their texts are given.
-  void fitColumns(const std::array<QStringList, harmonics::HarmonicsColumnCount> &widest,
-                  const std::array<QStringList, harmonics::ReferenceColumnCount> *referenceWidest);
-  // The columns and the most rows copied, for the table and the reference shown.
-  void fitToTable();
-  // The width of a column for its header and those texts.
-  int columnWidth(int column, const QStringList &texts) const;
+  // The columns fitted to the rows of the table shown: at once when they are quick to measure;
+  // else to the first and the last ones, so that the window opens at once, and to all of them
+  // once they have been measured aside.
+  void fitColumnsToTheRows();
+  // The columns measured aside fitted to all the rows now, once the measure has ended.
+  void finishColumns();
+  void fitColumnsToAllRows(const WidestTexts &widest);
+  // The columns wide enough for their headers and their widest texts, the reference's too when
+  // one is shown, and the window for the columns.
+  void fitColumns(const WidestTexts &widest);
+  // The reference's widest texts while one is shown, else none.
+  const std::array<QStringList, harmonics::ReferenceColumnCount> *referenceWidest() const;
 
   std::array<QLabel *, harmonics::MostHeaderLines> m_lines{};
   QTableView *m_view = nullptr;
@@ -69,8 +82,15 @@ class Form3 final : public QWidget {
   Module1::SharedAnalysis m_analysis;
   std::shared_ptr<const Module1::HarmonicsTable> m_table;
   Module1::SharedAnalysis m_reference;
+  // What the columns were last fitted to.
+  WidestTexts m_widest;
   int64_t m_mostCopiedRows = 0;
   QMetaObject::Connection m_following;
   QMetaObject::Connection m_followingReference;
   commands::RunOptions m_runOptions;
+  // The measure of the table shown, while it goes on.
+  QFutureWatcher<WidestTexts> *m_measuring = nullptr;
+  // Last, so that it is destroyed first: it waits for the measures under way, which take
+  // nothing of the window.
+  QThreadPool m_measures;
 };

@@ -198,7 +198,11 @@ QString harmonicsCellText(const Module1::HarmonicRow &row, int column) {
 
 std::array<QStringList, HarmonicsColumnCount> widestCellTexts(
     const Module1::HarmonicsTable &table) {
-  const Module1::HarmonicRanges ranges = table.ranges();
+  return widestCellTexts(table, table.ranges());
+}
+
+std::array<QStringList, HarmonicsColumnCount> widestCellTexts(
+    const Module1::HarmonicsTable &table, const Module1::HarmonicRanges &ranges) {
   std::array<QStringList, HarmonicsColumnCount> texts;
   texts[0] << QString::number(table.harmonicCount());
   for (int column = 1; column < HarmonicsColumnCount; ++column) {

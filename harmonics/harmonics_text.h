@@ -38,6 +38,9 @@ QString harmonicsCellText(const Module1::HarmonicRow &row, int column);
 // other than 0 (whose exponent may be the longest), of the last k, and "—" where a row may have
 // no value. Makes every row once.
 std::array<QStringList, HarmonicsColumnCount> widestCellTexts(const Module1::HarmonicsTable &table);
+// The same among the values of these ranges, which may be those of some rows only.
+std::array<QStringList, HarmonicsColumnCount> widestCellTexts(
+    const Module1::HarmonicsTable &table, const Module1::HarmonicRanges &ranges);
 
 // The rows given as tab-separated text under the header line, every line ending in "\n", with
 // the columns of the reference last when one is given (harmonics/reference_columns.h).

@@ -3,8 +3,6 @@
 #include "harmonics/reference_columns.h"
 
 #include <QCoreApplication>
-#include <algorithm>
-#include <cmath>
 #include <optional>
 
 #include "engine/reference_values.h"
@@ -36,26 +34,10 @@ QString referenceCellText(const Module1::HarmonicRow &row,
   return value ? platform::sixDigitScientificText(*value) : dash();
 }
 
-std::array<QStringList, ReferenceColumnCount> widestReferenceTexts(
-    const Module1::HarmonicsTable &table, const Module1::CommittedAnalysis &reference) {
-  std::array<Module1::ValueRange, ReferenceColumnCount> ranges;
-  for (int32_t k = 0; k <= table.harmonicCount(); ++k) {
-    const double computed = table.row(k).computed;
-    for (int column = 0; column < ReferenceColumnCount; ++column) {
-      ranges[static_cast<std::size_t>(column)].include(cellValue(k, computed, reference, column));
-    }
-  }
-  std::array<QStringList, ReferenceColumnCount> texts;
-  for (int column = 0; column < ReferenceColumnCount; ++column) {
-    const Module1::ValueRange &range = ranges[static_cast<std::size_t>(column)];
-    QStringList &candidates = texts[static_cast<std::size_t>(column)];
-    candidates << dash();
-    if (range.empty()) continue;
-    candidates << platform::sixDigitScientificText(range.lowest)
-               << platform::sixDigitScientificText(range.highest);
-    if (std::isfinite(range.tiniest)) candidates << platform::sixDigitScientificText(range.tiniest);
-  }
-  return texts;
+std::array<QStringList, ReferenceColumnCount> widestReferenceTexts() {
+  const QStringList longest{dash(), platform::sixDigitScientificText(-1e-100),
+                            platform::sixDigitScientificText(-1e100)};
+  return {longest, longest};
 }
 
 }  // namespace harmonics

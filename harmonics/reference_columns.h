@@ -22,8 +22,8 @@ QString referenceColumnHeader(int column);
 QString referenceCellText(const Module1::HarmonicRow &row,
                           const Module1::CommittedAnalysis &reference, int column);
 // For each column, the texts among which its widest is, as harmonics::widestCellTexts gives
-// them for the others.
-std::array<QStringList, ReferenceColumnCount> widestReferenceTexts(
-    const Module1::HarmonicsTable &table, const Module1::CommittedAnalysis &reference);
+// them for the others: "—" and the longest that the pattern writes, a negative value with a
+// three-digit exponent, so that no row need be read.
+std::array<QStringList, ReferenceColumnCount> widestReferenceTexts();
 
 }  // namespace harmonics

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "platform/message_box.h"
@@ -24,10 +25,13 @@ QString failureReason(int errorNumber, const QIODevice &device) {
 // Passes every write on to the file and keeps the first one that fails, whole or in part, with
 // its reason: a writer may ignore what write() returns (QTextStream drops a short write), and
 // the file's buffer hides a failure until a later write. Every write after a failure fails too,
-// so that the writer gives up early.
+// so that the writer gives up early; so does every write once the content is given up.
 class CheckedWrites final : public QIODevice {
  public:
-  explicit CheckedWrites(QFileDevice &file) : m_file(file) { open(QIODevice::WriteOnly); }
+  CheckedWrites(QFileDevice &file, const std::function<bool()> &givenUp)
+      : m_file(file), m_givenUp(givenUp) {
+    open(QIODevice::WriteOnly);
+  }
 
   bool isSequential() const override { return true; }
   const QString &failure() const { return m_failure; }
@@ -36,6 +40,11 @@ class CheckedWrites final : public QIODevice {
   qint64 readData(char * /*data*/, qint64 /*maxSize*/) override { return -1; }
   qint64 writeData(const char *data, qint64 size) override {
     if (!m_failure.isEmpty()) return -1;
+    if (m_givenUp && m_givenUp()) {
+      m_failure = systemErrorText(ECANCELED);
+      setErrorString(m_failure);
+      return -1;
+    }
     errno = 0;
     if (m_file.write(data, size) == size) return size;
     m_failure = failureReason(errno, m_file);
@@ -45,6 +54,7 @@ class CheckedWrites final : public QIODevice {
 
  private:
   QFileDevice &m_file;
+  const std::function<bool()> &m_givenUp;
   QString m_failure;
 };
 
@@ -55,12 +65,12 @@ StagedFile::StagedFile(const QString &path) : m_file(std::make_unique<QSaveFile>
 // An uncommitted QSaveFile removes the file beside the target.
 StagedFile::~StagedFile() = default;
 
-QString StagedFile::write(const ContentWriter &writeContent) {
+QString StagedFile::write(const ContentWriter &writeContent, const std::function<bool()> &givenUp) {
   // QSaveFile refuses a folder without asking the system, so no errno would say why.
   if (QFileInfo(m_file->fileName()).isDir()) return systemErrorText(EISDIR);
   errno = 0;
   if (!m_file->open(QIODevice::WriteOnly)) return failureReason(errno, *m_file);
-  CheckedWrites device(*m_file);
+  CheckedWrites device(*m_file, givenUp);
   const QString writerReason = writeContent(device);
   // The writer's own reason, if any, follows from the refused bytes.
   if (!device.failure().isEmpty()) return device.failure();
@@ -100,8 +110,14 @@ bool writeFile(const QString &path, const QByteArray &content, QWidget *parent) 
 }
 
 ContentWriter bytesWriter(const QByteArray &content) {
+  // In pieces, so that a device that gives up fails the rest soon.
+  static constexpr qsizetype PieceSize = qsizetype{1} << 20;
   return [content](QIODevice &device) {
-    return device.write(content) == content.size() ? QString() : device.errorString();
+    for (qsizetype from = 0; from < content.size(); from += PieceSize) {
+      const qsizetype size = std::min(PieceSize, content.size() - from);
+      if (device.write(content.constData() + from, size) != size) return device.errorString();
+    }
+    return QString();
   };
 }
 

@@ -30,8 +30,10 @@ class StagedFile final {
   Q_DISABLE_COPY_MOVE(StagedFile)
 
   // Once; returns why it could not, or an empty text. An exception that writeContent raises
-  // passes through.
-  QString write(const ContentWriter &writeContent);
+  // passes through. Once givenUp, when given, turns true, every later write of the content
+  // fails, so that a writer that checks nothing else, such as Qt's PDF engine finishing its
+  // document, stops writing early.
+  QString write(const ContentWriter &writeContent, const std::function<bool()> &givenUp = {});
   // After a write that succeeded; returns why it could not, or an empty text.
   QString commit();
 

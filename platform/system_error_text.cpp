@@ -39,6 +39,8 @@ QString systemErrorText(int errorNumber) {
     case EBUSY:
     case ETXTBSY:
       return QStringLiteral("file in uso");
+    case ECANCELED:
+      return QStringLiteral("operazione annullata");
     default:
       return QStringLiteral("errore di sistema n. %1").arg(errorNumber);
   }

@@ -9,6 +9,7 @@
 #include <QString>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -288,6 +289,49 @@ TEST_F(GraphWindowTest, UndefinedPhasesAreEmptyCells) {
       rowsOf(exports::harmonicsCsv(square, standIns), layoutCases[0], harmonicColumns);
   EXPECT_EQ(squareRows[1][8], QByteArray("-90"));
   EXPECT_NEAR(numberInCell(squareRows[1][7]).value_or(0), -90, 1e-9);
+}
+
+// A file of millions of rows takes seconds to make: the making tells its rows as it goes, so that
+// a cancel stops it within a few thousand rows, and the telling changes no byte.
+TEST_F(GraphWindowTest, TheMakingTellsItsRowsAsItGoesAndStopsWhenTheTellingRaises) {
+  const plot::DrawnPlot plot = analyseAsDrawn(with(NarrowPulses, [](PulseParameters &p) {
+    p.sampleCount = 30000;
+    p.harmonicCount = 20000;
+  }));
+  struct Making {
+    const char *name;
+    std::function<QByteArray(const exports::MadeRows &made)> make;
+    int64_t rows;
+  };
+  const Making makings[] = {
+      {"Samples",
+       [&plot](const exports::MadeRows &made) {
+         return exports::samplesCsv(*plot.analysis, CsvLayout::WithParameters, made);
+       },
+       30000},
+      {"Harmonics",
+       [&plot](const exports::MadeRows &made) {
+         return exports::harmonicsCsv(plot, standIns, CsvLayout::ItalianSpreadsheet, made);
+       },
+       20001},
+  };
+  struct Stopped {};
+  for (const Making &making : makings) {
+    int64_t told = 0;
+    EXPECT_EQ(making.make([&told](int64_t rows) { told += rows; }), making.make({})) << making.name;
+    // Told in whole ticks, the last rows after the last tick untold.
+    EXPECT_LE(told, making.rows) << making.name;
+    EXPECT_GT(told, making.rows / 2) << making.name;
+
+    int64_t toldBeforeTheStop = 0;
+    EXPECT_THROW(making.make([&toldBeforeTheStop](int64_t rows) {
+      toldBeforeTheStop += rows;
+      throw Stopped{};
+    }),
+                 Stopped)
+        << making.name;
+    EXPECT_LT(toldBeforeTheStop, making.rows / 2) << making.name;
+  }
 }
 
 }  // namespace

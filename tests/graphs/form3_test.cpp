@@ -13,13 +13,18 @@
 #include <QLabel>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QTableView>
 #include <QTest>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "case_name.h"
 #include "context_menu.h"
@@ -491,6 +496,81 @@ TEST_P(Form3Columns, FitTheirWidestCellAndTheirHeaderWithEveryRowSelected) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, Form3Columns, testing::ValuesIn(columnCases),
                          testing_support::CaseName{});
+
+// 150,001 rows of a pulse three samples long: quick to make, too long to measure inside the
+// handler, and lowest in decibels near its null at k = N / 3, far from its first and last rows.
+const PulseCase longTable{"LongTable", 10, 1e-5, 300'000, 150'000, 4, 100000, 1};
+constexpr int longTableNull = 100'000;
+
+// The harmonics window on the long table, its measure held aside until released.
+class Form3LongTable : public Form3Test {
+ protected:
+  Form3LongTable() {
+    form().setRunOptions({.afterWork = [this] {
+      m_measuredAside = std::this_thread::get_id() != m_windowThread;
+      while (!m_released) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      m_measured = true;
+    }});
+  }
+  // The window waits for its measure as it goes, which must not outlive the flags it reads.
+  ~Form3LongTable() override {
+    m_released = true;
+    forget();
+  }
+
+  static Form3 &form() { return windows().window<Form3>(); }
+  std::vector<int> widths() const {
+    std::vector<int> widths;
+    for (int column = 0; column < view().model()->columnCount(); ++column) {
+      widths.push_back(view().columnWidth(column));
+    }
+    return widths;
+  }
+
+  const std::thread::id m_windowThread = std::this_thread::get_id();
+  std::atomic<bool> m_measuredAside = false;
+  std::atomic<bool> m_released = false;
+  std::atomic<bool> m_measured = false;
+};
+
+TEST_F(Form3LongTable, OpensAtOnceAndTakesTheWidestTextsOfEveryRowOnceMeasuredAside) {
+  QSignalSpy fitted(&form(), &Form3::columnsFitted);
+  form().showAnalysis(longTable.committed());
+  ASSERT_EQ(view().model()->rowCount(), 150'001);
+  EXPECT_TRUE(fitted.isEmpty());
+  const std::vector<int> atOnce = widths();
+
+  m_released = true;
+  ASSERT_TRUE(fitted.wait());
+  EXPECT_TRUE(m_measuredAside);
+  EXPECT_NE(widths(), atOnce) << "the rows near the null are wider than those at the ends";
+  const QFontMetricsF cellText(view().font());
+  for (int column = 0; column < view().model()->columnCount(); ++column) {
+    QString widest;
+    for (int row = longTableNull - 100; row <= longTableNull + 100; ++row) {
+      const QString text = cell(row, column);
+      if (cellText.horizontalAdvance(text) > cellText.horizontalAdvance(widest)) widest = text;
+    }
+    EXPECT_GE(view().columnWidth(column), std::ceil(cellText.horizontalAdvance(widest)))
+        << "column " << column << ": " << widest.toStdString();
+  }
+}
+
+TEST_F(Form3LongTable, AMeasureOfATableNoLongerShownIsLeftUnheeded) {
+  form().showAnalysis(longTable.committed());
+  const Module1::SharedAnalysis squareWave = testing_support::pulseCases[0].committed();
+  QSignalSpy fitted(&form(), &Form3::columnsFitted);
+  form().showAnalysis(squareWave);
+  ASSERT_EQ(fitted.size(), 1);
+  const std::vector<int> squareWaveWidths = widths();
+
+  m_released = true;
+  ASSERT_TRUE(QTest::qWaitFor([this] { return m_measured.load(); }));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(fitted.size(), 1);
+  EXPECT_EQ(widths(), squareWaveWidths);
+  EXPECT_EQ(view().model()->rowCount(), 11);
+}
 
 // Rows 1 to 3 of the square wave, as the window shows them, under the header line.
 const QString squareWaveRowsOneToThree = QStringLiteral(

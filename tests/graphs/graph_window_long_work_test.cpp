@@ -2,27 +2,35 @@
 // Copyright the Spettro developers
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMetaObject>
+#include <QProgressDialog>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <limits>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "case_name.h"
 #include "commands/work_estimate.h"
 #include "engine/analysis.h"
+#include "exports/file_work.h"
 #include "exports/save_dialog.h"
 #include "graph_window.h"
 #include "message_box_recorder.h"
+#include "modal_answers.h"
 #include "progress_window_watcher.h"
 #include "qstring_printer.h"
 #include "same_images.h"
@@ -260,6 +268,7 @@ struct ExportCase {
   const char *name;
   const char *item;
   const char *extension;
+  bool printed = false;  // through the print dialog's file output, not the save dialog
 };
 
 void PrintTo(const ExportCase &row, std::ostream *out) { *out << row.name; }
@@ -270,6 +279,7 @@ const ExportCase exportCases[] = {
     {"Pdf", "Salva immagine...", ".pdf"},
     {"HarmonicsCsv", "Esporta armoniche CSV...", ".csv"},
     {"SamplesCsv", "Esporta campioni CSV...", ".csv"},
+    {"PrintedToAFile", "Stampa...", ".pdf", true},
 };
 
 // A PDF file as two writes of the same page give it: without its dates and document id.
@@ -296,7 +306,10 @@ class ExportLongWork : public GraphWindowLongWork, public testing::WithParamInte
   }
   void exportAs(const QString &path) {
     m_path = path;
+    SeenPrintDialog print;
+    if (GetParam().printed) answerNextPrintDialog(print, path);
     actionOf(form(), GetParam().item).trigger();
+    EXPECT_EQ(print.opened, GetParam().printed);
   }
   QStringList folderEntries() const {
     return QDir(m_folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -381,5 +394,50 @@ TEST_P(ExportLongWork, AFailureIsToldOnceTheWindowHasClosed) {
 
 INSTANTIATE_TEST_SUITE_P(Formats, ExportLongWork, testing::ValuesIn(exportCases),
                          testing_support::CaseName{});
+
+// Qt's PDF engine finishes its document without looking at what its writes return: once
+// "Annulla" is pressed every later write of the content fails, so that it stops writing, and
+// nothing takes the old file's place.
+TEST(WrittenAside, EveryWriteAfterTheCancelFails) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString target = folder.filePath(QStringLiteral("plot.pdf"));
+  {
+    QFile old(target);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old\n");
+  }
+  ProgressWindowWatcher progress(Answer::LetItFinish);
+  MessageBoxRecorder boxes;
+  std::vector<qint64> written;
+  exports::writeAside(
+      target, {},
+      [&written](QIODevice &device, commands::WorkProgress &work) {
+        written.push_back(device.write("before"));
+        // "Annulla" pressed in the midst of the work.
+        QMetaObject::invokeMethod(
+            qApp,
+            [] {
+              for (auto *window : QApplication::topLevelWidgets()) {
+                auto *shown = qobject_cast<QProgressDialog *>(window);
+                if (auto *button = shown ? shown->findChild<QAbstractButton *>() : nullptr) {
+                  button->click();
+                }
+              }
+            },
+            Qt::QueuedConnection);
+        while (!work.cancelRequested()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        written.push_back(device.write("after"));
+        return QString();
+      },
+      nullptr, behindTheWindow());
+
+  EXPECT_EQ(progress.shown().size(), 1u);
+  EXPECT_EQ(written, (std::vector<qint64>{6, -1}));
+  EXPECT_TRUE(boxes.texts().empty());
+  EXPECT_EQ(contentOf(target), QByteArray("old\n"));
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+            QStringList{QStringLiteral("plot.pdf")});
+}
 
 }  // namespace

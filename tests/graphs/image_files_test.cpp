@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
-#include <QTemporaryDir>
 
 #include "case_name.h"
 #include "qstring_printer.h"
@@ -54,9 +54,7 @@ TEST_P(ChooseImageFile, TakesTheFormatFromTheExtensionThenTheFilter) {
 INSTANTIATE_TEST_SUITE_P(Choices, ChooseImageFile, testing::ValuesIn(choiceCases),
                          testing_support::CaseName{});
 
-TEST(SavePng, HoldsExactlyThePixels) {
-  QTemporaryDir folder;
-  ASSERT_TRUE(folder.isValid());
+TEST(WritePng, HoldsExactlyThePixels) {
   // At twice the density, as a grab on such a screen is; transparent where nothing is drawn.
   QImage image(202, 122, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
@@ -67,10 +65,13 @@ TEST(SavePng, HoldsExactlyThePixels) {
     painter.drawLine(0, 121, 201, 0);
   }
   image.setDevicePixelRatio(2);
-  const QString path = folder.filePath(QStringLiteral("plot.png"));
-  ASSERT_TRUE(exports::savePng(path, image));
+  QBuffer written;
+  ASSERT_TRUE(written.open(QIODevice::WriteOnly));
+  ASSERT_EQ(exports::writePng(written, image), QString());
+  written.close();
 
-  QImageReader reader(path);
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  QImageReader reader(&written);
   EXPECT_EQ(reader.format(), QByteArray("png"));
   const QImage saved = reader.read();
   EXPECT_EQ(saved.size(), image.size());

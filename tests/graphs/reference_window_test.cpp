@@ -142,7 +142,7 @@ TEST_F(ReferenceWindowTest, HarmonicsTableAddsTheReferencesColumnsLastWhileOneIs
   EXPECT_TRUE(copied[1].endsWith(u'\t' + cell(3, 2) + u'\t' + cell(3, 1)));
   EXPECT_TRUE(copied[2].endsWith(QStringLiteral("\t—\t—")));
   const auto widest = harmonics::widestCellTexts(table);
-  const auto referenceWidest = harmonics::widestReferenceTexts(table, *reference);
+  const auto referenceWidest = harmonics::widestReferenceTexts();
   EXPECT_LT(harmonics::mostCopiedRows(widest, &referenceWidest), harmonics::mostCopiedRows(widest));
 
   trigger("Togli riferimento");
@@ -181,7 +181,7 @@ TEST_F(ReferenceWindowTest, HarmonicsCsvAddsTheReferencesColumnsLastBitForBit) {
   // Past the reference's harmonics the cells are empty; with none kept there are no columns.
   const QList<QByteArray> reversed = csvLines(exports::harmonicsCsv(
       plot::DrawnPlot(reference, 0, 0), exports::theoryColumnsOf(kept.Parameters),
-      exports::CsvLayout::Plain, current.get()));
+      exports::CsvLayout::Plain, {}, current.get()));
   ASSERT_EQ(reversed.size(), 1 + 1001);
   EXPECT_FALSE(reversed[1 + 10].endsWith(",,"));
   EXPECT_TRUE(reversed[1 + 11].endsWith(",,"));

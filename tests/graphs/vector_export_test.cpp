@@ -23,6 +23,7 @@
 #include "exported_files.h"
 #include "next_message_box.h"
 #include "pinned_locale.h"
+#include "platform/file_writing.h"
 #include "plot/line_recorder.h"
 #include "plot/plot_painting.h"
 #include "plot/plot_steps.h"
@@ -31,6 +32,17 @@
 namespace {
 
 using plot::LineRecorder;
+
+// The exports write these through platform::StagedFile too.
+bool saveSvg(const QString &path, const plot::VectorPlot &plot, QSize size) {
+  return platform::writeFile(
+      path, [&plot, size](QIODevice &device) { return exports::writeSvg(device, plot, size); });
+}
+
+bool savePdf(const QString &path, const plot::VectorPlot &plot) {
+  return platform::writeFile(
+      path, [&plot](QIODevice &device) { return exports::writePdf(device, plot); });
+}
 
 const QColor foreground(0, 0, 0);
 const QColor red(255, 0, 0);
@@ -151,7 +163,7 @@ TEST_F(SquareWavePlot, TheCaptionTellsTheParametersInEveryLocale) {
 }
 
 TEST_F(SquareWavePlot, SvgHoldsThePolylinesInThePlotsColoursAndOnlyTheCaptionAsText) {
-  ASSERT_TRUE(exports::saveSvg(path("plot.svg"), vectorPlot(), QSize(1001, 640)));
+  ASSERT_TRUE(saveSvg(path("plot.svg"), vectorPlot(), QSize(1001, 640)));
   const SvgContent svg = readSvg(path("plot.svg"));
   ASSERT_EQ(svg.polylines.size(), m_recorder.polylines().size());
   int64_t segments = 0;
@@ -169,7 +181,7 @@ TEST_F(SquareWavePlot, SvgHoldsThePolylinesInThePlotsColoursAndOnlyTheCaptionAsT
 }
 
 TEST_F(SquareWavePlot, PdfIsOneLandscapePageWithTheCaption) {
-  ASSERT_TRUE(exports::savePdf(path("plot.pdf"), vectorPlot()));
+  ASSERT_TRUE(savePdf(path("plot.pdf"), vectorPlot()));
   EXPECT_TRUE(pdfText(path("plot.pdf")).contains(squareWaveCaption));
   const PdfPages pages = pdfPages(path("plot.pdf"));
   EXPECT_EQ(pages.count, 1);
@@ -210,7 +222,8 @@ TEST_F(SquareWavePlot, CancellingThePrintDialogPrintsNothing) {
   });
   // Closes the dialog as the user's Escape does.
   readAndCloseNextMessageBox(shown);
-  exports::printPlot(vectorPlot(), path("plot.pdf"));
+  QPrinter printer;
+  EXPECT_FALSE(exports::askForPrinter(printer, path("plot.pdf")));
   EXPECT_TRUE(dialogOpened);
   EXPECT_FALSE(shown.opened);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -224,8 +237,8 @@ TEST_F(SquareWavePlot, AFileThatCannotBeWrittenIsReported) {
     ShownMessageBox shown;
     readAndCloseNextMessageBox(shown);
     const bool saved = QString::fromLatin1(name).endsWith(QStringLiteral(".svg"))
-                           ? exports::saveSvg(path(name), vectorPlot(), QSize(100, 100))
-                           : exports::savePdf(path(name), vectorPlot());
+                           ? saveSvg(path(name), vectorPlot(), QSize(100, 100))
+                           : savePdf(path(name), vectorPlot());
     EXPECT_FALSE(saved) << name;
     ASSERT_TRUE(shown.opened) << name;
     EXPECT_TRUE(shown.text.startsWith(QStringLiteral("Impossibile scrivere il file ") + path(name) +

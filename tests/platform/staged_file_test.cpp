@@ -6,9 +6,11 @@
 #include <QFile>
 #include <QIODevice>
 #include <QTemporaryDir>
+#include <atomic>
 #include <optional>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include "platform/file_writing.h"
 #include "qstring_printer.h"
@@ -62,6 +64,29 @@ TEST_F(StagedFileTest, GivenUpBeforeItsCommitLeavesTheOldFileAlone) {
     }),
                  std::runtime_error);
   }
+  EXPECT_EQ(content(), QByteArray("old\n"));
+  EXPECT_EQ(entries(), QStringList{QStringLiteral("plot.svg")});
+}
+
+// Qt's PDF engine looks at no write's result while it finishes its document: the writes
+// themselves fail once the content is given up, and it stops writing.
+TEST_F(StagedFileTest, EveryWriteAfterTheContentIsGivenUpFailsAndNothingTakesThePlace) {
+  std::atomic<bool> givenUp = false;
+  std::vector<qint64> written;
+  {
+    platform::StagedFile file(target());
+    const QString reason = file.write(
+        [&](QIODevice &device) {
+          written.push_back(device.write("first"));
+          givenUp = true;
+          written.push_back(device.write("second"));
+          written.push_back(device.write("third"));
+          return QString();
+        },
+        [&givenUp] { return givenUp.load(); });
+    EXPECT_EQ(reason, QStringLiteral("operazione annullata"));
+  }
+  EXPECT_EQ(written, (std::vector<qint64>{5, -1, -1}));
   EXPECT_EQ(content(), QByteArray("old\n"));
   EXPECT_EQ(entries(), QStringList{QStringLiteral("plot.svg")});
 }
