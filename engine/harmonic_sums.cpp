@@ -26,6 +26,10 @@ constexpr int64_t kMinTermsPerThread = 10'000;
 // The windows are summed one after the other, so a few threads keep the summing busy; the others
 // only take the harmonics evaluated directly.
 constexpr int kMostSweepingThreads = 6;
+// A thread whose turn to sum has not come evaluates its next window meanwhile, in a second lane,
+// where the lanes allow: windows that get cheaper one after the other, as those of narrow pulses,
+// would otherwise keep it waiting.
+constexpr std::size_t kMostLanesPerThread = 2;
 // A window visits every harmonic, or every sample, that has terms in it: as many products per
 // visit as the windows allow at their largest.
 constexpr std::size_t kProductsPerVisit = ProductWindow::kMostProducts / ProductWindow::kMostVisits;
@@ -118,7 +122,8 @@ class KeptLanes {
     return lanes;
   }
 
-  // Lanes of a run that ran to its end: their marks are clear.
+  // Lanes of a run that has ended, cancelled or not: a window once marked is always evaluated,
+  // which clears its marks. Keeping those of a cancelled run also spares the cancel their freeing.
   static void giveBack(std::vector<std::unique_ptr<SweepLane>> &lanes) {
     std::lock_guard lock(mutex());
     for (auto &lane : lanes) {
@@ -199,12 +204,14 @@ class HarmonicRun {
         m_plan(PlanSweep(period, harmonicCount, m_terms, m_threads, limits)),
         m_nextDirect(m_plan.shared + 1) {
     if (m_plan.windows == 0) return;
-    m_lanes = KeptLanes::take(std::min<uint64_t>(
-        static_cast<uint64_t>(std::min(m_threads, kMostSweepingThreads)), m_plan.windows));
+    const auto sweeping = static_cast<std::size_t>(std::min(m_threads, kMostSweepingThreads));
+    // A thread alone never waits for its turn; the others take two lanes where six allow it.
+    const std::size_t lanesAllowed =
+        sweeping == 1 ? 1 : static_cast<std::size_t>(kMostSweepingThreads) / sweeping;
+    m_lanesPerThread = std::clamp<std::size_t>(lanesAllowed, 1, kMostLanesPerThread);
+    m_lanes = KeptLanes::take(std::min<uint64_t>(sweeping * m_lanesPerThread, m_plan.windows));
   }
-  ~HarmonicRun() {
-    if (!m_stopped) KeptLanes::giveBack(m_lanes);
-  }
+  ~HarmonicRun() { KeptLanes::giveBack(m_lanes); }
   HarmonicRun(const HarmonicRun &) = delete;
   HarmonicRun &operator=(const HarmonicRun &) = delete;
 
@@ -217,7 +224,8 @@ class HarmonicRun {
   HarmonicSumsRun finish();
 
  private:
-  void sweep(SweepLane &lane, TermTally &tally, int64_t &evaluations);
+  void sweep(std::span<const std::unique_ptr<SweepLane>> lanes, TermTally &tally,
+             int64_t &evaluations);
   void waitForTurn(uint64_t window) const;
   template <typename Visit>
   void forEachHarmonic(uint64_t first, uint64_t end, const Visit &visit) const;
@@ -239,6 +247,7 @@ class HarmonicRun {
   int m_threads;
   SweepPlan m_plan;
   std::vector<std::unique_ptr<SweepLane>> m_lanes;
+  std::size_t m_lanesPerThread = 1;
   std::atomic<std::size_t> m_nextLane{0};
   std::atomic<uint64_t> m_nextWindow{0};
   std::atomic<uint64_t> m_windowsSummed{0};
@@ -250,31 +259,64 @@ class HarmonicRun {
 void HarmonicRun::work() {
   TermTally tally(m_progress);
   int64_t evaluations = 0;
-  if (const std::size_t lane = m_nextLane++; lane < m_lanes.size()) {
-    sweep(*m_lanes[lane], tally, evaluations);
+  if (const std::size_t lane = m_nextLane.fetch_add(m_lanesPerThread); lane < m_lanes.size()) {
+    sweep(std::span(m_lanes).subspan(lane, std::min(m_lanesPerThread, m_lanes.size() - lane)),
+          tally, evaluations);
   }
   sumDirectly(tally, evaluations);
   m_evaluations += evaluations;
 }
 
-void HarmonicRun::sweep(SweepLane &lane, TermTally &tally, int64_t &evaluations) {
-  ProductWindow &window = lane.window;
+void HarmonicRun::sweep(std::span<const std::unique_ptr<SweepLane>> lanes, TermTally &tally,
+                        int64_t &evaluations) {
   const auto n = static_cast<double>(m_period.size());
-  for (uint64_t w = m_nextWindow++; w < m_plan.windows && !m_stopped; w = m_nextWindow++) {
+  // The windows evaluated and not yet summed, oldest first, and the lanes free for more.
+  struct HeldWindow {
+    uint64_t window;
+    SweepLane *lane;
+  };
+  std::array<HeldWindow, kMostLanesPerThread> held{};
+  std::size_t holding = 0;
+  std::array<SweepLane *, kMostLanesPerThread> free{};
+  std::size_t freeCount = 0;
+  for (const auto &lane : lanes) free[freeCount++] = lane.get();
+  bool windowsLeft = true;
+  while (!m_stopped) {
+    if (holding > 0 &&
+        (freeCount == 0 || !windowsLeft || m_windowsSummed.load() == held[0].window)) {
+      const auto [w, lane] = held[0];
+      waitForTurn(w);
+      if (m_stopped) return;
+      const uint64_t first = w * m_plan.windowProducts;
+      if (!sumTerms(first, std::min(first + m_plan.windowProducts, m_plan.products), lane->window,
+                    tally)) {
+        return stop();
+      }
+      m_windowsSummed.store(w + 1);
+      m_windowsSummed.notify_all();
+      std::shift_left(held.begin(), held.begin() + static_cast<std::ptrdiff_t>(holding--), 1);
+      free[freeCount++] = lane;
+      continue;
+    }
+    const uint64_t w = windowsLeft ? m_nextWindow++ : m_plan.windows;
+    if (w >= m_plan.windows) {
+      if (holding == 0) return;
+      windowsLeft = false;
+      continue;
+    }
+    SweepLane &lane = *free[--freeCount];
     const uint64_t first = w * m_plan.windowProducts;
     const uint64_t end = std::min(first + m_plan.windowProducts, m_plan.products);
-    markTerms(first, end, lane);
     if (m_progress.cancelRequested()) return stop();
-    evaluations += window.evaluate(first, end - first, n, m_period[0]);
-    waitForTurn(w);
-    if (m_stopped) return;
-    if (!sumTerms(first, end, window, tally)) return stop();
-    m_windowsSummed.store(w + 1);
-    m_windowsSummed.notify_all();
+    markTerms(first, end, lane);
+    evaluations += lane.window.evaluate(first, end - first, n, m_period[0]);
+    held[holding++] = {w, &lane};
   }
 }
 
 void HarmonicRun::waitForTurn(uint64_t window) const {
+  // The turn comes within a window's work, often sooner than a sleeping thread wakes.
+  SpinWhile([&] { return m_windowsSummed.load() != window && !m_stopped; });
   for (uint64_t summed = m_windowsSummed.load(); summed != window && !m_stopped;
        summed = m_windowsSummed.load()) {
     m_windowsSummed.wait(summed);

@@ -5,24 +5,9 @@
 #include <sched.h>
 
 #include <algorithm>
-#include <chrono>
 #include <exception>
 
 namespace Module1 {
-
-namespace {
-
-// Waking a sleeping thread can take a millisecond or more on a virtual machine, as long as a
-// whole small analysis: a thread that expects news soon looks for it this long before it sleeps.
-constexpr auto kSpinBeforeSleeping = std::chrono::milliseconds(2);
-
-template <typename Condition>
-void SpinWhile(const Condition &condition) {
-  const auto giveUp = std::chrono::steady_clock::now() + kSpinBeforeSleeping;
-  while (condition() && std::chrono::steady_clock::now() < giveUp) std::this_thread::yield();
-}
-
-}  // namespace
 
 int UsableCpuCount() noexcept {
 #if defined(__linux__)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <exception>
 #include <functional>
@@ -16,6 +17,17 @@ namespace Module1 {
 // The CPUs this process may run on (its affinity mask), or the machine's count where the mask
 // cannot be read; at least 1.
 int UsableCpuCount() noexcept;
+
+// Waking a sleeping thread can take a millisecond or more on a virtual machine, as long as a
+// whole small analysis: a thread that expects news soon looks for it this long before it sleeps.
+inline constexpr auto kSpinBeforeSleeping = std::chrono::milliseconds(2);
+
+// Yields while the condition holds, for kSpinBeforeSleeping at most.
+template <typename Condition>
+void SpinWhile(const Condition &condition) {
+  const auto giveUp = std::chrono::steady_clock::now() + kSpinBeforeSleeping;
+  while (condition() && std::chrono::steady_clock::now() < giveUp) std::this_thread::yield();
+}
 
 // Threads kept parked between analyses, so that an analysis does not pay for starting threads
 // and never runs more of them than the CPUs it may use.

@@ -241,7 +241,7 @@ std::ostream &operator<<(std::ostream &out, const CancelCase &row) { return out 
 
 class HarmonicSumsCancelTest : public testing::TestWithParam<CancelCase> {};
 
-TEST_P(HarmonicSumsCancelTest, ACancelStopsTheSumsWithAnalysisCancelled) {
+TEST_P(HarmonicSumsCancelTest, ACancelStopsTheSumsAndTheNextRunIsAsExact) {
   // About 5 * 10^11 terms: hours of work.
   std::vector<double> period(1'000'000, 0.0);
   std::fill_n(period.begin(), 500'001, 3.0);
@@ -259,6 +259,9 @@ TEST_P(HarmonicSumsCancelTest, ACancelStopsTheSumsWithAnalysisCancelled) {
   ASSERT_GT(progress.termsDone(), 0);
   progress.requestCancel();
   EXPECT_THROW(run.get(), Module1::AnalysisCancelled);
+  // The cancelled run's windows are kept for the next one: a mark left in them would cost an
+  // evaluation more.
+  ExpectTheLiteralSums({"NarrowPulsePreset", 10000, 0.01, 1000}, {.threads = 2});
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, HarmonicSumsCancelTest,
