@@ -15,6 +15,7 @@
 #include "engine/harmonic_phase.h"
 #include "engine/pulse_samples.h"
 #include "engine/pulse_theory.h"
+#include "engine/reference_values.h"
 #include "platform/shortest_number.h"
 
 namespace exports {
@@ -183,16 +184,29 @@ TheoryColumns theoryColumnsOf(const Module1::AnalysisParameters &parameters) {
 }
 
 QByteArray harmonicsCsv(const plot::DrawnPlot &plot, const TheoryColumns &theory, CsvLayout layout,
-                        const MadeRows &made) {
+                        const MadeRows &made, const Module1::CommittedAnalysis *reference) {
   const Module1::CommittedAnalysis &analysis = *plot.analysis;
   const Module1::AnalysisResult &result = analysis.Result;
   const Module1::AnalysisParameters &parameters = result.Parameters;
   const int32_t harmonics = plot.harmonics();
   const Module1::HarmonicPhases phases(plot.analysis);
   CsvText csv(layout, analysis,
-              {"k", "f_Hz", "a_k", "b_k", "modulo", "somme_esatte", "teoria_continua", "fase_gradi",
-               "fase_teorica_gradi"},
+              reference
+                  ? std::initializer_list<std::string_view>{"k", "f_Hz", "a_k", "b_k", "modulo",
+                                                            "somme_esatte", "teoria_continua",
+                                                            "fase_gradi", "fase_teorica_gradi",
+                                                            "riferimento_modulo", "differenza"}
+                  : std::initializer_list<std::string_view>{"k", "f_Hz", "a_k", "b_k", "modulo",
+                                                            "somme_esatte", "teoria_continua",
+                                                            "fase_gradi", "fase_teorica_gradi"},
               qsizetype{harmonics} + 1, made);
+  // The reference's cells of row k, whose modulo is that.
+  const auto referenceCells = [&csv, reference](int32_t k, double modulo) {
+    if (!reference) return;
+    const std::optional<double> line = Module1::ReferenceLine(*reference, k);
+    csv.cell(line);
+    csv.cell(Module1::DifferenceFromReference(modulo, line));
+  };
   csv.startRow(0);
   csv.cell(0 * analysis.FrequencyHz);
   csv.cell(result.DcComponent);
@@ -202,6 +216,7 @@ QByteArray harmonicsCsv(const plot::DrawnPlot &plot, const TheoryColumns &theory
   csv.cell(parameters.Amplitude * parameters.DutyCycle);
   csv.cell(phases.phase(0));
   csv.cell(phases.sampledSumsPhase(0));
+  referenceCells(0, result.DcComponent);
   csv.endRow();
   for (int32_t k = 1; k <= harmonics; ++k) {
     csv.startRow(k);
@@ -213,6 +228,7 @@ QByteArray harmonicsCsv(const plot::DrawnPlot &plot, const TheoryColumns &theory
     csv.cell(theory.continuousTheory(k));
     csv.cell(phases.phase(k));
     csv.cell(phases.sampledSumsPhase(k));
+    referenceCells(k, result.Spectrum(k));
     csv.endRow();
   }
   return csv.take();

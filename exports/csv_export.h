@@ -60,8 +60,12 @@ TheoryColumns theoryColumnsOf(const Module1::AnalysisParameters &parameters);
 // constant term of the series, so that the sum over the rows of a_k cos(2πkft) + b_k sin(2πkft)
 // is the partial sum: a_k and modulo the d.c. component as it is (signed), b_k 0, then A × L / N
 // and A × D. The phases are those of Module1::HarmonicPhases, in degrees; an undefined phase is
-// an empty cell.
+// an empty cell. With a reference
+// kept beside the drawing, after all the others, "riferimento_modulo", the reference's line at
+// the same harmonic (its d.c. component as it is on row 0), and "differenza", modulo less it;
+// both empty past the reference's harmonics.
 QByteArray harmonicsCsv(const plot::DrawnPlot &plot, const TheoryColumns &theory,
-                        CsvLayout layout = CsvLayout::Plain, const MadeRows &made = {});
+                        CsvLayout layout = CsvLayout::Plain, const MadeRows &made = {},
+                        const Module1::CommittedAnalysis *reference = nullptr);
 
 }  // namespace exports

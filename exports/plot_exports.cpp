@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 #include "exports/csv_export.h"
@@ -30,18 +31,14 @@ const Module1::AnalysisParameters &parametersOf(const plot::DrawnPlot &plot) {
 }
 
 // What the user's CSV file is to hold, made only once a file is chosen.
-using CsvContent = QByteArray (*)(const plot::DrawnPlot &plot, CsvLayout layout,
-                                  const MadeRows &made);
+using CsvContent =
+    std::function<QByteArray(const plot::DrawnPlot &plot, CsvLayout layout, const MadeRows &made)>;
 
 // A CSV file's rows, for its estimate.
 struct CsvRows {
   commands::WorkStep step;
   int64_t count;
 };
-
-QByteArray harmonicsContent(const plot::DrawnPlot &plot, CsvLayout layout, const MadeRows &made) {
-  return harmonicsCsv(plot, theoryColumnsOf(parametersOf(plot)), layout, made);
-}
 
 QByteArray samplesContent(const plot::DrawnPlot &plot, CsvLayout layout, const MadeRows &made) {
   return samplesCsv(*plot.analysis, layout, made);
@@ -64,7 +61,8 @@ plot::VectorPlot vectorPlotOf(const ShownPlot &plot, const plot::LineRecorder &l
           plot::plotCaption(plot.plot),
           plot.overlays,
           painted,
-          plot.axes ? std::optional(plot.plot.geometry()) : std::nullopt};
+          plot.axes ? std::optional(plot.plot.geometry()) : std::nullopt,
+          plot.reference};
 }
 
 // The drawing's lines recorded again, with the overlays shown, handed to paint as vectors, each
@@ -110,8 +108,16 @@ ProgressWriter imageWriter(const ShownPlot &plot, const QImage &shown, ExportFil
 
 commands::WorkSteps vectorSteps(const ShownPlot &plot) {
   int64_t overlayVertices = 0;
-  for (const platform::OverlayLine &line : plot.overlays) overlayVertices += line.points.size();
-  const auto overlayLines = static_cast<int64_t>(plot.overlays.size());
+  int64_t overlayLines = 0;
+  const auto count = [&](const std::vector<platform::OverlayLine> &lines) {
+    for (const platform::OverlayLine &line : lines) overlayVertices += line.points.size();
+    overlayLines += static_cast<int64_t>(lines.size());
+  };
+  count(plot.overlays);
+  if (plot.reference) {
+    count(plot.reference->trace);
+    count(plot.reference->spectrum);
+  }
   return commands::VectorCopySteps(parametersOf(plot.plot), plot.plot.analysis->PeriodCount,
                                    overlayVertices, overlayLines);
 }
@@ -126,7 +132,7 @@ commands::WorkSteps imageSteps(const ShownPlot &plot, const QImage &shown, Expor
 
 void exportCsv(const plot::DrawnPlot &plot, QWidget *parent, const SaveFileChooser &choose,
                const commands::RunOptions &options, const QString &caption, ExportFile file,
-               CsvContent content, CsvRows rows) {
+               const CsvContent &content, CsvRows rows) {
   // The dialog's event loop may see the parent closed.
   const QPointer<QWidget> owner(parent);
   const SaveChoice choice = chooseFile(choose, parent, caption,
@@ -159,8 +165,13 @@ void savePlotImage(const ShownPlot &plot, const QImage &shown, QWidget *parent,
              imageWriter(plot, shown, file.format), owner.data(), options);
 }
 
-void exportHarmonicsCsv(const plot::DrawnPlot &plot, QWidget *parent, const SaveFileChooser &choose,
+void exportHarmonicsCsv(const plot::DrawnPlot &plot, const Module1::SharedAnalysis &reference,
+                        QWidget *parent, const SaveFileChooser &choose,
                         const commands::RunOptions &options) {
+  const CsvContent harmonicsContent = [reference](const plot::DrawnPlot &drawn, CsvLayout layout,
+                                                  const MadeRows &made) {
+    return harmonicsCsv(drawn, theoryColumnsOf(parametersOf(drawn)), layout, made, reference.get());
+  };
   exportCsv(plot, parent, choose, options,
             QCoreApplication::translate("exports", "Esporta armoniche CSV"),
             ExportFile::HarmonicsCsv, harmonicsContent,

@@ -11,20 +11,22 @@
 #include <QColor>
 #include <QImage>
 #include <QSize>
+#include <optional>
 #include <vector>
 
 #include "commands/work_runner.h"
 #include "exports/save_dialog.h"
 #include "platform/overlay_line.h"
 #include "plot/drawn_plot.h"
+#include "plot/reference_layer.h"
 
 class QWidget;
 
 namespace exports {
 
 // A drawing as the user sees it, for the copies of its lines: what it was made from, the overlays
-// laid over it, its plot area's size in pixels and colours, and whether its graduated axes are
-// shown under it.
+// laid over it, its plot area's size in pixels and colours, whether its graduated axes are
+// shown under it, and the reference laid under it, if any.
 struct ShownPlot {
   plot::DrawnPlot plot;
   std::vector<platform::OverlayLine> overlays;
@@ -32,6 +34,7 @@ struct ShownPlot {
   QColor foreground;  // of the lines drawn without a colour
   QColor background;
   bool axes = false;
+  std::optional<plot::ReferenceLayer> reference = std::nullopt;
 };
 
 // The image of the plot that the graph window shows (the plot area's pixels as shown, overlays
@@ -41,7 +44,9 @@ void copyPlotImage(const QImage &shown);
 // as the user chooses.
 void savePlotImage(const ShownPlot &plot, const QImage &shown, QWidget *parent,
                    const SaveFileChooser &choose, const commands::RunOptions &options = {});
-void exportHarmonicsCsv(const plot::DrawnPlot &plot, QWidget *parent, const SaveFileChooser &choose,
+// With the reference's columns when one is kept (not null).
+void exportHarmonicsCsv(const plot::DrawnPlot &plot, const Module1::SharedAnalysis &reference,
+                        QWidget *parent, const SaveFileChooser &choose,
                         const commands::RunOptions &options = {});
 void exportSamplesCsv(const plot::DrawnPlot &plot, QWidget *parent, const SaveFileChooser &choose,
                       const commands::RunOptions &options = {});

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QShowEvent>
+#include <cmath>
 #include <utility>
 
 #include "commands/command_job.h"
@@ -98,7 +99,7 @@ Form2::~Form2() = default;
 
 void Form2::setDrawnPlot(plot::DrawnPlot plot) {
   m_drawnPlot = plot;
-  layAxes();
+  layUnderlay();
   m_overlays->setDrawnPlot(plot);
   m_keyboard->setDrawnPlot(std::move(plot));
 }
@@ -170,25 +171,65 @@ bool Form2::redraw(const plot::DrawnPlot &plot) {
 void Form2::fitDrawingToArea() {
   if (!m_drawnPlot || !m_drawnPlot->analysis) return;
   if (m_drawingArea == m_picture1->contentsRect().size()) return;
-  if (redraw(*m_drawnPlot)) m_overlays->areaResized();
+  if (!redraw(*m_drawnPlot)) return;
+  m_overlays->areaResized();
+  // The reference's lines are made for the area's pixels.
+  layUnderlay();
 }
 
 void Form2::setAxesShown(bool shown) {
   m_axesShown = shown;
-  layAxes();
+  layUnderlay();
 }
 
-void Form2::layAxes() {
-  if (!m_axesShown || !m_drawnPlot || !m_drawnPlot->analysis) {
+void Form2::keepReference() {
+  if (!m_drawnPlot || !m_drawnPlot->analysis || m_drawnPlot->analysis == m_reference) return;
+  m_reference = m_drawnPlot->analysis;
+  m_keyboard->setReference(m_reference);
+  m_overlays->setReference(m_reference);
+  layUnderlay();
+  emit referenceChanged(m_reference);
+}
+
+void Form2::dropReference() {
+  if (!m_reference) return;
+  m_reference = nullptr;
+  m_keyboard->setReference(nullptr);
+  m_overlays->setReference(nullptr);
+  layUnderlay();
+  emit referenceChanged(m_reference);
+}
+
+void Form2::layUnderlay() {
+  const bool drawn = m_drawnPlot && m_drawnPlot->analysis;
+  m_referenceLayer.reset();
+  if (drawn && m_reference) {
+    const QSizeF area = QSizeF(m_picture1->contentsRect().size()) * m_picture1->devicePixelRatioF();
+    m_referenceLayer = plot::referenceLayer(*m_drawnPlot, *m_reference,
+                                            QSize(static_cast<int>(std::ceil(area.width())),
+                                                  static_cast<int>(std::ceil(area.height()))));
+  }
+  const bool axes = drawn && m_axesShown;
+  if (!axes && !m_referenceLayer) {
     m_picture1->setUnderlay({});
     return;
   }
-  m_picture1->setUnderlay([geometry = m_drawnPlot->geometry()](QPainter &painter,
-                                                               const platform::ScaleMapping &scale,
-                                                               const QRectF &area) {
-    // The grid in the drawing's own 1-pixel pen.
-    plot::paintAxes(painter, geometry, scale, area, QPen(Qt::black, 1));
-  });
+  std::optional<plot::PlotGeometry> geometry;
+  if (axes) geometry = m_drawnPlot->geometry();
+  m_picture1->setUnderlay(
+      [geometry, reference = m_referenceLayer](
+          QPainter &painter, const platform::ScaleMapping &scale, const QRectF &area) {
+        // In the drawing's own 1-pixel pen.
+        const QPen pen(Qt::black, 1);
+        if (geometry) plot::paintAxes(painter, *geometry, scale, area, pen);
+        if (reference) {
+          painter.setRenderHint(QPainter::Antialiasing, false);
+          plot::paintReferenceLayer(
+              painter, *reference,
+              {.scale = scale, .area = area, .clipEdges = platform::ClipEdges::PastHoldingPixel},
+              pen, 1 / painter.device()->devicePixelRatioF());
+        }
+      });
 }
 
 void Form2::setSaveFileChooser(exports::SaveFileChooser chooser) {
@@ -206,7 +247,7 @@ void Form2::changeEvent(QEvent *event) {
     platform::translateTexts(*this);
     platform::translateControls(this, form2_design::Controls, form2_design::Context);
     // The dB scale's title is in words.
-    layAxes();
+    layUnderlay();
   }
   QWidget::changeEvent(event);
 }

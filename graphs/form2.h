@@ -12,6 +12,7 @@
 #include "graphs/plot_menu.h"
 #include "platform/linecanvas.h"
 #include "plot/drawn_plot.h"
+#include "plot/reference_layer.h"
 
 namespace platform {
 class OptionButton;
@@ -76,6 +77,17 @@ class Form2 final : public QWidget {
   void setAxesShown(bool shown);
   bool axesShown() const { return m_axesShown; }
 
+  // The drawing shown kept for comparison, its analysis and parameters, for the life of the
+  // window or until dropped: every drawing then shows it under its own lines, on its scales
+  // (plot::ReferenceLayer). Keeping one with no drawing, or the one kept, does nothing.
+  void keepReference();
+  void dropReference();
+  // Null while none is kept.
+  const Module1::SharedAnalysis &keptReference() const { return m_reference; }
+  // What lies under the drawing shown for the reference, made for the plot area's pixels; none
+  // while none is kept.
+  const std::optional<plot::ReferenceLayer> &referenceLayer() const { return m_referenceLayer; }
+
   // Where this window's long work runs: the program's way until others are set.
   const commands::RunOptions &runOptions() const { return m_runOptions; }
   void setRunOptions(commands::RunOptions options) { m_runOptions = std::move(options); }
@@ -102,6 +114,8 @@ class Form2 final : public QWidget {
   // The analysis of the drawing that showDrawing has just shown.
   void drawingShown(const Module1::SharedAnalysis &analysis);
   void horizontalZoomChanged();
+  // The reference kept from now on, null when dropped.
+  void referenceChanged(const Module1::SharedAnalysis &reference);
   // The user chose "Apri sessione..." or "Salva sessione..." here.
   void sessionOpenAsked();
   void sessionSaveAsked();
@@ -117,8 +131,8 @@ class Form2 final : public QWidget {
   bool redraw(const plot::DrawnPlot &plot);
   // The same when the drawing shown was made for another size.
   void fitDrawingToArea();
-  // Lays the axes of the drawing shown under it, or none.
-  void layAxes();
+  // Lays under the drawing shown its axes and the reference, those that are shown, or nothing.
+  void layUnderlay();
 
   platform::PictureBox *m_picture1 = nullptr;
   platform::PictureBox *m_picture2 = nullptr;
@@ -135,6 +149,8 @@ class Form2 final : public QWidget {
   plot::SpectrumView m_spectrumView = plot::SpectrumView::Moduli;
   plot::HorizontalZoom m_zoom;
   bool m_axesShown = false;
+  Module1::SharedAnalysis m_reference;
+  std::optional<plot::ReferenceLayer> m_referenceLayer;
   exports::SaveFileChooser m_saveFileChooser = exports::askInFileDialog;
   commands::RunOptions m_runOptions;
 };

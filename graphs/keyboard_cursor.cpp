@@ -6,6 +6,7 @@
 #include <span>
 #include <utility>
 
+#include "engine/reference_values.h"
 #include "graphs/readout.h"
 
 namespace graphs {
@@ -105,6 +106,23 @@ void KeyboardCursor::toFirst() { current() = first(); }
 void KeyboardCursor::toLast() { current() = last(); }
 
 QString KeyboardCursor::text() const {
+  const std::optional<double> reference = referenceValue();
+  return reference ? readout::withReferenceText(placeText(), *reference) : placeText();
+}
+
+std::optional<double> KeyboardCursor::referenceValue() const {
+  if (!m_reference) return std::nullopt;
+  if (m_graph == CursorGraph::Spectrum) {
+    // The phases are read alone.
+    if (m_phases) return std::nullopt;
+    return Module1::ReferenceLine(*m_reference, m_line);
+  }
+  const Module1::CommittedAnalysis &analysis = *m_plot.analysis;
+  const double pointsPerSecond = analysis.Result.Parameters.SampleCount * analysis.FrequencyHz;
+  return Module1::ReferenceTraceAt(*m_reference, m_point / pointsPerSecond);
+}
+
+QString KeyboardCursor::placeText() const {
   const Module1::CommittedAnalysis &analysis = *m_plot.analysis;
   const Module1::AnalysisResult &result = analysis.Result;
   if (m_graph == CursorGraph::Spectrum) {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "engine/harmonic_phase.h"
 #include "plot/drawn_plot.h"
@@ -25,6 +26,9 @@ class KeyboardCursor {
  public:
   explicit KeyboardCursor(plot::DrawnPlot plot);
 
+  // The drawing kept for comparison, whose value at the place the text adds; none adds nothing.
+  void setReference(Module1::SharedAnalysis reference) { m_reference = std::move(reference); }
+
   CursorGraph graph() const { return m_graph; }
   int32_t index() const { return m_graph == CursorGraph::Signal ? m_point : m_line; }
   // The last place of each graph: H, or P × N (-1 when no trace is drawn).
@@ -43,7 +47,9 @@ class KeyboardCursor {
   void toLast();
 
   // The read-out's text for the place, in its own patterns, but with a time to as many decimals
-  // as tell the point from its neighbours; in the phase view, the phase of the line.
+  // as tell the point from its neighbours; in the phase view, the phase of the line. Then the
+  // reference's value at the same time, or at the same harmonic outside the phase view, where it
+  // has one.
   QString text() const;
   // The place in user coordinates: the top of a line, or a point of the trace.
   QPointF point() const;
@@ -67,7 +73,12 @@ class KeyboardCursor {
   // The phase of a line, as the phase view shows it.
   std::optional<double> phaseOf(int32_t line) const;
 
+  // The text of the place alone, and the reference's value there.
+  QString placeText() const;
+  std::optional<double> referenceValue() const;
+
   plot::DrawnPlot m_plot;
+  Module1::SharedAnalysis m_reference;
   // Only for a drawing that shows the phases.
   std::optional<Module1::HarmonicPhases> m_phases;
   int32_t m_lastLine;

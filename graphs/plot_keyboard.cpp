@@ -53,11 +53,17 @@ PlotKeyboard::PlotKeyboard(platform::PictureBox &picture, platform::OptionButton
 void PlotKeyboard::setDrawnPlot(plot::DrawnPlot plot) {
   if (plot.analysis) {
     m_cursor.emplace(std::move(plot));
+    m_cursor->setReference(m_reference);
   } else {
     m_cursor.reset();
   }
   if (m_used) setMarked(false);
   m_used = false;
+}
+
+void PlotKeyboard::setReference(Module1::SharedAnalysis reference) {
+  m_reference = std::move(reference);
+  if (m_cursor) m_cursor->setReference(m_reference);
 }
 
 bool PlotKeyboard::eventFilter(QObject *watched, QEvent *event) {

@@ -41,6 +41,9 @@ class PlotKeyboard final : public QObject {
 
   // The drawing now in the plot area: the cursor starts on it anew, unused and unmarked.
   void setDrawnPlot(plot::DrawnPlot plot);
+  // The drawing kept for comparison, whose values the read-out adds from the next step on; none
+  // adds nothing.
+  void setReference(Module1::SharedAnalysis reference);
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
@@ -57,6 +60,7 @@ class PlotKeyboard final : public QObject {
   platform::OptionButton &m_spectrumOption;
   PlotOverlays &m_overlays;
   std::optional<KeyboardCursor> m_cursor;
+  Module1::SharedAnalysis m_reference;
   // A key has moved the cursor on this drawing, so that the marker returns with the focus.
   bool m_used = false;
 };

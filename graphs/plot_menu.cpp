@@ -13,6 +13,7 @@
 #include "graphs/form2.h"
 #include "graphs/plot_overlays.h"
 #include "graphs/plot_zoom.h"
+#include "graphs/reference_actions.h"
 #include "harmonics/harmonics_window_action.h"
 #include "help/help_action.h"
 #include "platform/language_menu.h"
@@ -68,7 +69,8 @@ exports::ShownPlot shownPlot(const Form2 &window) {
           .area = picture.contentsRect().size(),
           .foreground = picture.palette().color(QPalette::WindowText),
           .background = picture.palette().color(QPalette::Window),
-          .axes = window.axesShown()};
+          .axes = window.axesShown(),
+          .reference = window.referenceLayer()};
 }
 
 // A copy, which outlives the window when a dialog's event loop sees it closed.
@@ -95,8 +97,8 @@ void savePlotImage(Form2 &window) {
 
 void exportHarmonicsCsv(Form2 &window) {
   if (window.drawnPlot()) {
-    exports::exportHarmonicsCsv(plot::DrawnPlot(*window.drawnPlot()), &window,
-                                window.saveFileChooser(), runOptionsOf(window));
+    exports::exportHarmonicsCsv(plot::DrawnPlot(*window.drawnPlot()), window.keptReference(),
+                                &window, window.saveFileChooser(), runOptionsOf(window));
   }
 }
 
@@ -141,8 +143,10 @@ void connectPhaseSwitches(Form2 &window, QAction &phases, QAction &centred, QAct
 PlotSwitches addPlotMenu(Form2 &window, PlotOverlays &overlays) {
   // From here the table describes the drawing, which later commands may no longer match.
   QAction *table = harmonics::addHarmonicsWindowAction(
-      window, harmonics::analysisSourceOf(
-                  window, [&window] { return drawnAnalysis(window); }, &Form2::drawingShown));
+      window, harmonics::withReferenceOf(
+                  harmonics::analysisSourceOf(
+                      window, [&window] { return drawnAnalysis(window); }, &Form2::drawingShown),
+                  window, [&window] { return window.keptReference(); }, &Form2::referenceChanged));
   QAction *envelope =
       addSwitch(window, QT_TRANSLATE_NOOP("graphs", "Inviluppo teorico"), Qt::CTRL | Qt::Key_E);
   QObject::connect(envelope, &QAction::toggled, &window,
@@ -205,6 +209,8 @@ PlotSwitches addPlotMenu(Form2 &window, PlotOverlays &overlays) {
                          centred,
                          wholeView,
                          addSeparator(window)};
+  const ReferenceActions reference = addReferenceActions(window);
+  items << reference.keep << reference.drop << addSeparator(window);
   for (const Export &exported : exports) {
     QAction *action = addWindowAction(window, exported.text, exported.key);
     QObject::connect(action, &QAction::triggered, &window, [&window, run = exported.run] {

@@ -28,12 +28,13 @@ struct PlotSwitches {
 // (Ctrl+L), "Assi graduati" (Ctrl+G), "Adatta alla finestra" (Ctrl+Shift+G), "Spettro di fase"
 // (Ctrl+H) and "Fase rispetto al centro dell'impulso", enabled only with the phases shown, while
 // the dB switch is disabled, then "Vista intera" (Ctrl+0), enabled only while a graph is zoomed, a
-// separator, the exports "Copia immagine" (Ctrl+C), "Salva immagine..." (Ctrl+S), "Esporta
-// armoniche CSV..." (Ctrl+Shift+S), "Esporta campioni CSV..." (Ctrl+Shift+C) and "Stampa..."
-// (Ctrl+P), a separator, the sessions "Apri sessione..." (Ctrl+O) and "Salva sessione..."
-// (Ctrl+Shift+O), which the window asks of whoever keeps the sessions, a separator, and "Guida"
-// (F1). The actions belong to the window; an export first finishes a redraw that a resize of the
-// window is waiting for.
+// separator, the reference's "Fissa come riferimento" (Ctrl+F) and "Togli riferimento"
+// (Ctrl+Shift+F), a separator, the exports "Copia immagine" (Ctrl+C), "Salva immagine..." (Ctrl+S),
+// "Esporta armoniche CSV..." (Ctrl+Shift+S), "Esporta campioni CSV..." (Ctrl+Shift+C) and
+// "Stampa..." (Ctrl+P), a separator, the sessions "Apri sessione..." (Ctrl+O) and "Salva
+// sessione..." (Ctrl+Shift+O), which the window asks of whoever keeps the sessions, a separator,
+// and "Guida" (F1). The actions belong to the window; an export first finishes a redraw that a
+// resize of the window is waiting for.
 PlotSwitches addPlotMenu(Form2 &window, PlotOverlays &overlays);
 
 // The exports of the menu items, through the window's file chooser and run options: what the

@@ -23,6 +23,9 @@ class PlotOverlays final {
 
   // The drawing now in the picture, which the overlays switched on follow.
   void setDrawnPlot(plot::DrawnPlot plot);
+  // The drawing kept for comparison, whose overlays are shown too, in its grey, on the drawing's
+  // scales, laid before the drawing's own so that these lie over them; none takes them away.
+  void setReference(Module1::SharedAnalysis reference);
   void setEnvelopeShown(bool shown);
   void setReconstructionShown(bool shown);
   // The keyboard cursor's marker, over the overlays on screen and in no copy of the plot area;
@@ -40,13 +43,18 @@ class PlotOverlays final {
   };
   using LineMaker = std::vector<platform::OverlayLine> (*)(const plot::DrawnPlot &, int);
 
-  void fill(Layer &layer, LineMaker make, int deviceWidth);
+  void fill(Layer &layer, LineMaker make, const plot::DrawnPlot &plot, int deviceWidth);
   void lay();
 
   platform::PictureBox &m_picture;
   std::optional<plot::DrawnPlot> m_plot;
   Layer m_envelope;
   Layer m_reconstruction;
+  Module1::SharedAnalysis m_reference;
+  // The reference's overlays, shown with the drawing's, made from the reference on its scales.
+  std::optional<plot::DrawnPlot> m_referencePlot;
+  Layer m_referenceEnvelope;
+  Layer m_referenceReconstruction;
 };
 
 }  // namespace graphs

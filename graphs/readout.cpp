@@ -53,6 +53,11 @@ QString decibelSpectrumText(double frequencyKilohertz, double volts) {
          platform::fixedText(20 * std::log10(volts)) + QStringLiteral(" dBV)");
 }
 
+QString withReferenceText(const QString &text, double referenceVolts) {
+  return QCoreApplication::translate("readout", "%1 ; rif. %2")
+      .arg(text, withUnit(platform::scientificText(referenceVolts), referenceVolts, "V"));
+}
+
 QString phaseText(double frequencyKilohertz, std::optional<double> degrees) {
   const QString phase =
       degrees ? withUnit(platform::fixedTextWithoutNegativeZero(*degrees, 1), *degrees, "°")

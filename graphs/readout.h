@@ -23,6 +23,9 @@ QString spectrumText(double frequencyKilohertz, double volts);
 // The dB view's: spectrumText followed by the level against 1 V, 20·log10(volts), by "0.00", as in
 // "f= 100.00kHz ; |S(f)| = 6.37E+00V (16.08 dBV)"; a zero modulus reads "(-infinito dBV)".
 QString decibelSpectrumText(double frequencyKilohertz, double volts);
+// The text followed by the reference's value at the same place, as in
+// "t= 5.00usec ; s(t) = 1.00E+01V ; rif. 3.18E+00V".
+QString withReferenceText(const QString &text, double referenceVolts);
 
 // The phase view's: "f= 100.00kHz ; fase = -90.0°", the phase in degrees to one decimal, a
 // rounding below 0 read as "0.0" (the centred phases are 0 or 180); none reads "fase = —".

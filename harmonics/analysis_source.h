@@ -20,6 +20,12 @@ struct AnalysisSource {
   std::function<QMetaObject::Connection(QObject &receiver,
                                         std::function<void(const Module1::SharedAnalysis &)> show)>
       follow;
+  // The analysis that the window keeps beside it for comparison, and every later one, likewise;
+  // none for a window that keeps none. Null when none is kept.
+  std::function<Module1::SharedAnalysis()> referenceNow = {};
+  std::function<QMetaObject::Connection(QObject &receiver,
+                                        std::function<void(const Module1::SharedAnalysis &)> show)>
+      followReference = {};
 };
 
 // The source that is window, telling its analyses by the signal told.
@@ -32,6 +38,20 @@ AnalysisSource analysisSourceOf(Window &window,
                           std::function<void(const Module1::SharedAnalysis &)> show) {
             return QObject::connect(&window, told, &receiver, std::move(show));
           }};
+}
+
+// The source with the reference that window keeps, telling each later one by the signal told.
+template <typename Window>
+AnalysisSource withReferenceOf(AnalysisSource source, Window &window,
+                               std::function<Module1::SharedAnalysis()> referenceNow,
+                               void (Window::*told)(const Module1::SharedAnalysis &)) {
+  source.referenceNow = std::move(referenceNow);
+  source.followReference = [&window, told](
+                               QObject &receiver,
+                               std::function<void(const Module1::SharedAnalysis &)> show) {
+    return QObject::connect(&window, told, &receiver, std::move(show));
+  };
+  return source;
 }
 
 }  // namespace harmonics

@@ -109,6 +109,29 @@ void Form3::follow(const harmonics::AnalysisSource &source) {
       source.follow(*this, [this](const Module1::SharedAnalysis &later) { showAnalysis(later); });
   // The same analysis again keeps the rows chosen and the place in the table.
   if (Module1::SharedAnalysis now = source.analysisNow(); now != m_analysis) showAnalysis(now);
+  disconnect(m_followingReference);
+  if (source.followReference) {
+    m_followingReference = source.followReference(
+        *this, [this](const Module1::SharedAnalysis &later) { showReference(later); });
+  }
+  const Module1::SharedAnalysis reference =
+      source.referenceNow ? source.referenceNow() : Module1::SharedAnalysis();
+  if (reference != m_reference) showReference(reference);
+}
+
+void Form3::showReference(const Module1::SharedAnalysis &reference) {
+  m_reference = reference;
+  m_model->setReference(reference);
+  if (!m_table) return;
+  fitColumns(m_widest);
+  // While the rows are measured, their end counts the reference in.
+  if (!m_measuring) m_mostCopiedRows = harmonics::mostCopiedRows(m_widest, referenceWidest());
+}
+
+const std::array<QStringList, harmonics::ReferenceColumnCount> *Form3::referenceWidest() const {
+  static const std::array<QStringList, harmonics::ReferenceColumnCount> widest =
+      harmonics::widestReferenceTexts();
+  return m_reference ? &widest : nullptr;
 }
 
 void Form3::showAnalysis(const Module1::SharedAnalysis &analysis) {
@@ -127,6 +150,7 @@ void Form3::showAnalysis(const Module1::SharedAnalysis &analysis) {
   m_table = std::make_shared<const Module1::HarmonicsTable>(analysis);
   showLines();
   m_model->setTable(m_table);
+  m_model->setReference(m_reference);
   m_view->show();
   fitColumnsToTheRows();
 }
@@ -149,7 +173,7 @@ void Form3::changeEvent(QEvent *event) {
     platform::translateTexts(*this);
     showLines();
     if (m_table) {
-      emit m_model->headerDataChanged(Qt::Horizontal, 0, harmonics::HarmonicsColumnCount - 1);
+      emit m_model->headerDataChanged(Qt::Horizontal, 0, m_model->columnCount() - 1);
       fitColumnsToTheRows();
     }
   }
@@ -195,7 +219,7 @@ void Form3::finishColumns() {
 }
 
 void Form3::fitColumnsToAllRows(const WidestTexts &widest) {
-  m_mostCopiedRows = harmonics::mostCopiedRows(widest);
+  m_mostCopiedRows = harmonics::mostCopiedRows(widest, referenceWidest());
   fitColumns(widest);
   emit columnsFitted();
 }
@@ -213,10 +237,11 @@ void Form3::copySelectedRows() {
   const QPointer<Form3> self(this);
   const std::optional<QString> text = commands::RunWork(
       {.steps = commands::WorkSteps().add(commands::WorkStep::CopiedRow, selected)},
-      [table = m_table, &rows](commands::WorkProgress &progress) {
-        return harmonics::copiedHarmonicsRows(*table, rows, [&progress](int32_t made) {
-          progress.advance(commands::WorkStep::CopiedRow, made);
-        });
+      [table = m_table, reference = m_reference, &rows](commands::WorkProgress &progress) {
+        return harmonics::copiedHarmonicsRows(
+            *table, rows,
+            [&progress](int32_t made) { progress.advance(commands::WorkStep::CopiedRow, made); },
+            reference.get());
       },
       {.parent = this, .workedFor = this}, m_runOptions);
   // Cancelled, or the window closed meanwhile: the clipboard keeps what it held.
@@ -229,7 +254,7 @@ std::vector<int32_t> Form3::selectedRows() const {
   // million rows.
   std::vector<std::pair<int, int>> spans;
   for (const QItemSelectionRange &range : m_view->selectionModel()->selection()) {
-    if (range.left() == 0 && range.right() == harmonics::HarmonicsColumnCount - 1) {
+    if (range.left() == 0 && range.right() == m_model->columnCount() - 1) {
       spans.emplace_back(range.top(), range.bottom());
     }
   }
@@ -244,15 +269,16 @@ std::vector<int32_t> Form3::selectedRows() const {
 }
 
 void Form3::fitColumns(const WidestTexts &widest) {
+  m_widest = widest;
   QStyleOptionViewItem cell;
   cell.initFrom(m_view);
   cell.features = QStyleOptionViewItem::HasDisplay;
   const QChar digit = widestDigit(QFontMetricsF(cell.font));
   const int gridLine = m_view->showGrid() ? 1 : 0;
   int tableWidth = 0;
-  for (int column = 0; column < harmonics::HarmonicsColumnCount; ++column) {
+  const auto fit = [&](int column, const QStringList &texts) {
     int width = m_view->horizontalHeader()->sectionSizeHint(column);
-    for (const QString &text : widest[static_cast<std::size_t>(column)]) {
+    for (const QString &text : texts) {
       cell.text = withEveryDigit(text, digit);
       const QSize size =
           m_view->style()->sizeFromContents(QStyle::CT_ItemViewItem, &cell, QSize(), m_view);
@@ -260,6 +286,14 @@ void Form3::fitColumns(const WidestTexts &widest) {
     }
     m_view->setColumnWidth(column, width);
     tableWidth += width;
+  };
+  for (int column = 0; column < harmonics::HarmonicsColumnCount; ++column) {
+    fit(column, widest[static_cast<std::size_t>(column)]);
+  }
+  if (const auto *reference = referenceWidest()) {
+    for (int column = 0; column < harmonics::ReferenceColumnCount; ++column) {
+      fit(harmonics::HarmonicsColumnCount + column, (*reference)[static_cast<std::size_t>(column)]);
+    }
   }
   const int frame = 2 * m_view->frameWidth();
   const int scrollBar = m_view->verticalScrollBar()->sizeHint().width();

@@ -17,6 +17,7 @@
 #include "engine/committed_analysis.h"
 #include "harmonics/analysis_source.h"
 #include "harmonics/harmonics_text.h"
+#include "harmonics/reference_columns.h"
 
 class QLabel;
 class QTableView;
@@ -42,6 +43,9 @@ class Form3 final : public QWidget {
   // Shows the source's analysis, unless it shows that one already, and every later one that
   // the source tells, in place of the source it followed.
   void follow(const harmonics::AnalysisSource &source);
+  // The analysis kept beside the one shown for comparison, whose columns then follow the
+  // others; null takes them away.
+  void showReference(const Module1::SharedAnalysis &reference);
 
   // Where this window's long work runs: the program's way until others are set. A table too
   // long to measure at once is measured on another thread, which calls afterWork once it has.
@@ -69,17 +73,23 @@ class Form3 final : public QWidget {
   // The columns measured aside fitted to all the rows now, once the measure has ended.
   void finishColumns();
   void fitColumnsToAllRows(const WidestTexts &widest);
-  // The columns wide enough for their headers and their widest texts, and the window for the
-  // columns.
+  // The columns wide enough for their headers and their widest texts, the reference's too when
+  // one is shown, and the window for the columns.
   void fitColumns(const WidestTexts &widest);
+  // The reference's widest texts while one is shown, else none.
+  const std::array<QStringList, harmonics::ReferenceColumnCount> *referenceWidest() const;
 
   std::array<QLabel *, harmonics::MostHeaderLines> m_lines{};
   QTableView *m_view = nullptr;
   harmonics::HarmonicsModel *m_model = nullptr;
   Module1::SharedAnalysis m_analysis;
   std::shared_ptr<const Module1::HarmonicsTable> m_table;
+  Module1::SharedAnalysis m_reference;
+  // What the columns were last fitted to.
+  WidestTexts m_widest;
   int64_t m_mostCopiedRows = 0;
   QMetaObject::Connection m_following;
+  QMetaObject::Connection m_followingReference;
   commands::RunOptions m_runOptions;
   // The measure of the table shown, while it goes on.
   QFutureWatcher<WidestTexts> *m_measuring = nullptr;

@@ -21,6 +21,8 @@ class HarmonicsModel final : public QAbstractTableModel {
   // null empties the model.
   void setTable(std::shared_ptr<const Module1::HarmonicsTable> table);
   const Module1::HarmonicsTable *table() const { return m_table.get(); }
+  // The analysis kept for comparison, whose columns follow all the others; null takes them away.
+  void setReference(Module1::SharedAnalysis reference);
 
   int rowCount(const QModelIndex &parent = {}) const override;
   int columnCount(const QModelIndex &parent = {}) const override;
@@ -30,6 +32,7 @@ class HarmonicsModel final : public QAbstractTableModel {
 
  private:
   std::shared_ptr<const Module1::HarmonicsTable> m_table;
+  Module1::SharedAnalysis m_reference;
 };
 
 }  // namespace harmonics

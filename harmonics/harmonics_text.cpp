@@ -225,22 +225,31 @@ std::array<QStringList, HarmonicsColumnCount> widestCellTexts(
 }
 
 QString copiedHarmonicsRows(const Module1::HarmonicsTable &table, std::span<const int32_t> rows,
-                            const std::function<void(int32_t rows)> &made) {
+                            const std::function<void(int32_t rows)> &made,
+                            const Module1::CommittedAnalysis *reference) {
   // Often enough for a cancel to be seen within some milliseconds.
   constexpr int32_t rowsPerTick = 4096;
+  const int columns = HarmonicsColumnCount + (reference ? ReferenceColumnCount : 0);
   QString text;
-  const auto appendLine = [&text](auto cell) {
-    for (int column = 0; column < HarmonicsColumnCount; ++column) {
+  const auto appendLine = [&text, columns](auto cell) {
+    for (int column = 0; column < columns; ++column) {
       if (column > 0) text += u'\t';
       text += cell(column);
     }
     text += u'\n';
   };
-  appendLine(harmonicsColumnHeader);
+  appendLine([](int column) {
+    return column < HarmonicsColumnCount ? harmonicsColumnHeader(column)
+                                         : referenceColumnHeader(column - HarmonicsColumnCount);
+  });
   int32_t untilTick = rowsPerTick;
   for (const int32_t k : rows) {
     const Module1::HarmonicRow row = table.row(k);
-    appendLine([&row](int column) { return harmonicsCellText(row, column); });
+    appendLine([&row, reference](int column) {
+      return column < HarmonicsColumnCount
+                 ? harmonicsCellText(row, column)
+                 : referenceCellText(row, *reference, column - HarmonicsColumnCount);
+    });
     if (--untilTick == 0) {
       if (made) made(rowsPerTick);
       untilTick = rowsPerTick;
@@ -249,18 +258,23 @@ QString copiedHarmonicsRows(const Module1::HarmonicsTable &table, std::span<cons
   return text;
 }
 
-int64_t mostCopiedRows(const std::array<QStringList, HarmonicsColumnCount> &widest) {
+int64_t mostCopiedRows(const std::array<QStringList, HarmonicsColumnCount> &widest,
+                       const std::array<QStringList, ReferenceColumnCount> *referenceWidest) {
   int64_t header = 0;
   int64_t row = 0;
-  for (int column = 0; column < HarmonicsColumnCount; ++column) {
+  const auto count = [&header, &row](const QString &title, const QStringList &texts) {
     // A tab after each cell but the last, which "\n" ends.
-    header += harmonicsColumnHeader(column).toUtf8().size() + 1;
+    header += title.toUtf8().size() + 1;
     qsizetype longest = 0;
-    for (const QString &text : widest[static_cast<std::size_t>(column)]) {
-      longest = std::max(longest, text.toUtf8().size());
-    }
+    for (const QString &text : texts) longest = std::max(longest, text.toUtf8().size());
     // The smallest magnitude's text is that of its positive value; a tab or "\n".
     row += longest + 1 + 1;
+  };
+  for (int column = 0; column < HarmonicsColumnCount; ++column) {
+    count(harmonicsColumnHeader(column), widest[static_cast<std::size_t>(column)]);
+  }
+  for (int column = 0; referenceWidest && column < ReferenceColumnCount; ++column) {
+    count(referenceColumnHeader(column), (*referenceWidest)[static_cast<std::size_t>(column)]);
   }
   return std::max<int64_t>((MostCopiedBytes - header) / row, 0);
 }

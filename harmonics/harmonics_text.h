@@ -14,6 +14,7 @@
 #include <span>
 
 #include "engine/harmonics_table.h"
+#include "harmonics/reference_columns.h"
 
 namespace harmonics {
 
@@ -41,17 +42,22 @@ std::array<QStringList, HarmonicsColumnCount> widestCellTexts(const Module1::Har
 std::array<QStringList, HarmonicsColumnCount> widestCellTexts(
     const Module1::HarmonicsTable &table, const Module1::HarmonicRanges &ranges);
 
-// The rows given as tab-separated text under the header line, every line ending in "\n".
+// The rows given as tab-separated text under the header line, every line ending in "\n", with
+// the columns of the reference last when one is given (harmonics/reference_columns.h).
 // made, if any, is told after every few rows how many, and may raise to stop the copy.
 QString copiedHarmonicsRows(const Module1::HarmonicsTable &table, std::span<const int32_t> rows,
-                            const std::function<void(int32_t rows)> &made = {});
+                            const std::function<void(int32_t rows)> &made = {},
+                            const Module1::CommittedAnalysis *reference = nullptr);
 
 // The most text that one copy of rows takes, in UTF-8: 100 MB.
 inline constexpr int64_t MostCopiedBytes = 100'000'000;
 // How many rows of a table whose cells' widest texts are these (widestCellTexts) one copy
 // certainly holds within MostCopiedBytes: each row is counted as long as the widest texts of all
 // its columns, each with a sign, put together.
-int64_t mostCopiedRows(const std::array<QStringList, HarmonicsColumnCount> &widest);
+// With the reference's columns, theirs (widestReferenceTexts) count too.
+int64_t mostCopiedRows(
+    const std::array<QStringList, HarmonicsColumnCount> &widest,
+    const std::array<QStringList, ReferenceColumnCount> *referenceWidest = nullptr);
 // Why a copy of selected rows is refused, and how many rows fit.
 QString tooManyRowsText(int64_t selected, int64_t mostRows);
 

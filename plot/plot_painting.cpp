@@ -63,6 +63,10 @@ void paintPlot(QPainter &painter, const QRectF &target, const VectorPlot &plot) 
   pen.setWidthF(area.width() * PenWidthPerPlotWidth);
   pen.setCapStyle(Qt::FlatCap);
   if (plot.axes) paintAxes(painter, *plot.axes, mapping, area, pen);
+  if (plot.reference) {
+    paintReferenceLayer(painter, *plot.reference, {.scale = mapping, .area = area}, pen,
+                        pen.widthF(), plot.painted);
+  }
   QPolygonF polygon;
   for (const Polyline &polyline : plot.lines.polylines()) {
     polygon.clear();

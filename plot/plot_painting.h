@@ -16,6 +16,7 @@
 #include "platform/overlay_painting.h"
 #include "plot/drawn_plot.h"
 #include "plot/line_recorder.h"
+#include "plot/reference_layer.h"
 
 class QPainter;
 
@@ -31,17 +32,20 @@ struct VectorPlot {
   platform::PaintedTick painted = {};
   // The mapping of the drawing when its graduated axes are shown under its lines.
   std::optional<PlotGeometry> axes = std::nullopt;
+  // The drawing kept for comparison, under the lines, when one is kept.
+  std::optional<ReferenceLayer> reference = std::nullopt;
 };
 
 // "Vmax = 10 V ; f = 100 kHz ; D.C. = 0.5 ; N = 10000 ; M = 10 ; Np = 10": the parameters of
 // the drawing, each with the shortest digits that read back to its value.
 QString plotCaption(const DrawnPlot &plot);
 
-// Fills target: the plot area with the graduated axes when asked, its lines, one polyline per
-// run, then the overlays, each clipped to its part of the area, all mapped from the recorder's
-// scale onto the area and painted in pieces (platform::drawPolylineInPieces); and below it the
-// caption on one line. The lines are cut to the parts themselves, as an SVG file holds no clip;
-// the axes lie inside the area. Without the axes the plot area holds no text.
+// Fills target: the plot area with the graduated axes when asked, the reference when kept (its
+// spectrum a line's width aside), its lines, one polyline per run, then the overlays, each
+// clipped to its part of the area, all mapped from the recorder's scale onto the area and painted
+// in pieces (platform::drawPolylineInPieces); and below it the caption on one line. The lines are
+// cut to the parts themselves, as an SVG file holds no clip; the axes and the reference's legend
+// lie inside the area. Without them the plot area holds no text.
 void paintPlot(QPainter &painter, const QRectF &target, const VectorPlot &plot);
 
 // The image with a row below it, white, that holds the caption on one line as paintPlot

@@ -456,6 +456,17 @@
     </message>
 </context>
 <context>
+    <name>graphs::ReferenceActions</name>
+    <message>
+        <source>Fissa come riferimento</source>
+        <translation>Keep as reference</translation>
+    </message>
+    <message>
+        <source>Togli riferimento</source>
+        <translation>Drop reference</translation>
+    </message>
+</context>
+<context>
     <name>harmonics</name>
     <message>
         <source>Tabella delle armoniche</source>
@@ -532,6 +543,17 @@
     <message>
         <source>Tabella delle armoniche...</source>
         <translation>Harmonics table...</translation>
+    </message>
+</context>
+<context>
+    <name>harmonics::ReferenceColumns</name>
+    <message>
+        <source>Riferimento |S(k)| [V]</source>
+        <translation>Reference |S(k)| [V]</translation>
+    </message>
+    <message>
+        <source>Differenza [V]</source>
+        <translation>Difference [V]</translation>
     </message>
 </context>
 <context>
@@ -653,6 +675,24 @@
     <message>
         <source>Fase [°]</source>
         <translation>Phase [°]</translation>
+    </message>
+</context>
+<context>
+    <name>plot::ReferenceLayer</name>
+    <message>
+        <source>Riferimento: D.C. = %1 ; M = %2</source>
+        <translation>Reference: D.C. = %1 ; M = %2</translation>
+    </message>
+    <message>
+        <source>D.C. = %1 ; M = %2</source>
+        <translation>D.C. = %1 ; M = %2</translation>
+    </message>
+</context>
+<context>
+    <name>readout</name>
+    <message>
+        <source>%1 ; rif. %2</source>
+        <translation>%1 ; ref. %2</translation>
     </message>
 </context>
 </TS>
