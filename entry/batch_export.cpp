@@ -15,6 +15,7 @@
 #include "graphs/plot_graphs.h"
 #include "graphs/plot_menu.h"
 #include "graphs/session_view.h"
+#include "platform/language.h"
 #include "platform/message_box.h"
 
 namespace entry {
@@ -53,6 +54,14 @@ void writeFile(Form2 &window, const BatchFile &file) {
 
 BatchStatus runBatchExport(const session::Session &lesson, std::span<const BatchFile> files,
                            const std::function<void(const QString &message)> &tell) {
+  // The lesson's language, as opening it in the window would choose it, for this run only.
+  const platform::Language userLanguage = platform::currentLanguage();
+  const auto restoreLanguage = qScopeGuard([userLanguage] {
+    if (platform::currentLanguage() != userLanguage) platform::setLanguage(userLanguage);
+  });
+  if (const auto language = platform::languageOfCode(lesson.view.language)) {
+    platform::setLanguage(*language);
+  }
   bool told = false;
   const platform::RedirectedMessages redirected([&told, &tell](const QString &message) {
     told = true;

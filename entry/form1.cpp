@@ -34,6 +34,7 @@
 #include "platform/design_colours.h"
 #include "platform/design_table.h"
 #include "platform/geometry.h"
+#include "platform/language.h"
 #include "platform/language_menu.h"
 #include "platform/message_box.h"
 #include "platform/number_text.h"
@@ -223,6 +224,10 @@ bool Form1::openSessionFile(const QString &path, QWidget *parent) {
 }
 
 void Form1::openSession(const session::Session &opened) {
+  // A language that this version does not know leaves the user's.
+  if (const auto language = platform::languageOfCode(opened.view.language)) {
+    platform::chooseLanguage(*language);
+  }
   setFieldTexts(opened.fields);
   if (!opened.view.drawing) return;
   // The switches are set on the window before the drawing, so that it is drawn once; a window

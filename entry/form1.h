@@ -45,7 +45,8 @@ class Form1 final : public QWidget {
   // file that is no session this version can open changes nothing, and its message is shown
   // over parent. Returns whether it opened.
   bool openSessionFile(const QString &path, QWidget *parent);
-  // Fills the fields and, when the session had a drawing, the graph window's switches, then runs
+  // Chooses the session's language, if it names one, as the language menu does; fills the fields
+  // and, when the session had a drawing, the graph window's switches, then runs
   // the graphs command as a click of Command2 does and shows the session's zoom on the drawing.
   void openSession(const session::Session &opened);
   // How "Apri sessione..." and "Salva sessione..." ask for their files, on both windows: the

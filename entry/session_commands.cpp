@@ -10,15 +10,17 @@
 #include "graphs/form2.h"
 #include "graphs/session_view.h"
 #include "platform/file_writing.h"
+#include "platform/language.h"
 #include "platform/number_text.h"
 
 namespace entry {
 
-namespace {}  // namespace
-
 session::Session currentSession(const session::FieldTexts &texts) {
   session::Session current{.fields = texts};
   if (Form2::exists()) current.view = graphs::sessionViewOf(Form2::reference());
+  if (const auto language = platform::chosenLanguage()) {
+    current.view.language = platform::languageCode(*language);
+  }
   return current;
 }
 

@@ -271,18 +271,20 @@ void Form2::Picture1_MouseMove(float x, float y) {
   if (m_option1->isChecked()) {
     const double t = geometry().timeAt(x);
     Module1::FindSignalPeak();
-    m_picture1->setToolTipText(readout::signalText(t, geometry().signalAt(y)));
+    m_picture1->setReadOut(
+        [t, volts = geometry().signalAt(y)] { return readout::signalText(t, volts); });
   }
   if (m_option3->isChecked()) {
     const double f = geometry().frequencyAt(x);
     Module1::FindSpectrumPeak();
     if (m_spectrumView != plot::SpectrumView::Moduli) {
-      m_picture1->setToolTipText(readout::phaseText(f, plot::PlotGeometry::phaseAt(y)));
+      m_picture1->setReadOut(
+          [f, degrees = plot::PlotGeometry::phaseAt(y)] { return readout::phaseText(f, degrees); });
       return;
     }
     const double volts = geometry().modulusAt(y);
-    m_picture1->setToolTipText(m_spectrumScale == plot::SpectrumScale::Linear
-                                   ? readout::spectrumText(f, volts)
-                                   : readout::decibelSpectrumText(f, volts));
+    m_picture1->setReadOut([f, volts, linear = m_spectrumScale == plot::SpectrumScale::Linear] {
+      return linear ? readout::spectrumText(f, volts) : readout::decibelSpectrumText(f, volts);
+    });
   }
 }

@@ -81,6 +81,17 @@ bool PlotKeyboard::eventFilter(QObject *watched, QEvent *event) {
     case QEvent::FocusOut:
       if (m_used) setMarked(false);
       break;
+    case QEvent::LanguageChange:
+      // The read-out says the same place in the new words, if it is still the tip.
+      if (m_used && m_cursor && m_picture.toolTip() == m_readOutShown) {
+        if (QToolTip::isVisible() && QToolTip::text() == m_readOutShown) {
+          readOut();
+        } else {
+          m_readOutShown = m_cursor->text();
+          m_picture.setToolTip(m_readOutShown);
+        }
+      }
+      break;
     default:
       break;
   }
@@ -133,6 +144,7 @@ void PlotKeyboard::readOut() {
   // The option of the half read, as a pointer there selects it.
   (m_cursor->graph() == CursorGraph::Signal ? m_signalOption : m_spectrumOption).setChecked(true);
   const QString text = m_cursor->text();
+  m_readOutShown = text;
   m_picture.setToolTip(text);
   QToolTip::showText(m_picture.mapToGlobal(m_picture.widgetFromUser(m_cursor->point())), text,
                      &m_picture);

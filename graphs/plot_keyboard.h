@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QObject>
+#include <QString>
 #include <optional>
 
 #include "graphs/keyboard_cursor.h"
@@ -63,6 +64,7 @@ class PlotKeyboard final : public QObject {
   Module1::SharedAnalysis m_reference;
   // A key has moved the cursor on this drawing, so that the marker returns with the focus.
   bool m_used = false;
+  QString m_readOutShown;  // the read-out's text last set as the tool tip
 };
 
 }  // namespace graphs

@@ -3,6 +3,7 @@
 #include "platform/language.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QLibraryInfo>
 #include <QSettings>
 #include <QTranslator>
@@ -29,10 +30,6 @@ QTranslator &qtTranslation() {
   return *translator;
 }
 
-QString codeOf(Language language) {
-  return language == Language::English ? QStringLiteral("en") : QStringLiteral("it");
-}
-
 // Qt's own texts are English without a translation.
 void installQtTranslation(Language language) {
   QCoreApplication::removeTranslator(&qtTranslation());
@@ -49,15 +46,26 @@ void installQtTranslation(Language language) {
 void installProgramTranslation(Language language) {
   QCoreApplication::removeTranslator(&programTranslation());
   if (language == Language::Italian) return;
-  if (programTranslation().load(QStringLiteral(":/i18n/spettro_") + codeOf(language) +
+  if (programTranslation().load(QStringLiteral(":/i18n/spettro_") + languageCode(language) +
                                 QStringLiteral(".qm"))) {
     QCoreApplication::installTranslator(&programTranslation());
   } else {
-    qWarning("The program's translation for %s is missing", qUtf8Printable(codeOf(language)));
+    qWarning("The program's translation for %s is missing", qUtf8Printable(languageCode(language)));
   }
 }
 
 }  // namespace
+
+QString languageCode(Language language) {
+  return language == Language::English ? QStringLiteral("en") : QStringLiteral("it");
+}
+
+std::optional<Language> languageOfCode(QStringView code) {
+  for (const Language language : {Language::Italian, Language::English}) {
+    if (code == languageCode(language)) return language;
+  }
+  return std::nullopt;
+}
 
 Language currentLanguage() { return current; }
 
@@ -67,15 +75,20 @@ void setLanguage(Language language) {
   installProgramTranslation(language);
 }
 
-Language storedLanguage() {
+std::optional<Language> chosenLanguage() {
   const QSettings settings(SettingsOrganisation, SettingsApplication);
-  return settings.value(LanguageKey).toString() == codeOf(Language::English) ? Language::English
-                                                                             : Language::Italian;
+  return languageOfCode(settings.value(LanguageKey).toString());
 }
 
-void storeLanguage(Language language) {
-  QSettings settings(SettingsOrganisation, SettingsApplication);
-  settings.setValue(LanguageKey, codeOf(language));
+Language storedLanguage() { return chosenLanguage().value_or(Language::Italian); }
+
+void chooseLanguage(Language language) {
+  QSettings(SettingsOrganisation, SettingsApplication)
+      .setValue(LanguageKey, languageCode(language));
+  if (language == currentLanguage()) return;
+  setLanguage(language);
+  // Every window shows its texts in the language before what follows the choice.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }
 
 }  // namespace platform

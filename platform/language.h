@@ -6,9 +6,17 @@
 // never decides it: the numbers keep "." in every language. The source texts are Italian, so
 // Italian needs no translation of the program's own; Qt's texts have one in each language.
 
+#include <QString>
+#include <QStringView>
+#include <optional>
+
 namespace platform {
 
 enum class Language { Italian, English };
+
+// "it" and "en", as a session file names the language.
+QString languageCode(Language language);
+std::optional<Language> languageOfCode(QStringView code);
 
 Language currentLanguage();
 
@@ -16,8 +24,12 @@ Language currentLanguage();
 // QEvent::LanguageChange and shows its texts again.
 void setLanguage(Language language);
 
-// The choice kept from an earlier run; Italian when none was kept.
+// The choice kept from an earlier run or made in this one; none until the user makes one.
+std::optional<Language> chosenLanguage();
+// The choice kept, or Italian when none was kept.
 Language storedLanguage();
-void storeLanguage(Language language);
+
+// The user's choice: kept for the next start and shown at once in every window.
+void chooseLanguage(Language language);
 
 }  // namespace platform

@@ -31,10 +31,7 @@ class LanguageMenu final : public QMenu {
     QAction *choice = addAction(name);
     choice->setCheckable(true);
     group.addAction(choice);
-    connect(choice, &QAction::triggered, this, [language] {
-      storeLanguage(language);
-      if (language != currentLanguage()) setLanguage(language);
-    });
+    connect(choice, &QAction::triggered, this, [language] { chooseLanguage(language); });
     return choice;
   }
 

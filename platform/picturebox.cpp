@@ -117,10 +117,17 @@ QPointF PictureBox::userFromWidget(QPointF widget) {
   return canvas().userFromArea(widget - contentsRect().topLeft());
 }
 
-void PictureBox::setToolTipText(const QString &text) {
+void PictureBox::setReadOut(std::function<QString()> text) {
+  m_readOut = std::move(text);
+  showReadOut();
+}
+
+void PictureBox::showReadOut() {
+  const QString text = m_readOut();
   // The tip on screen belongs to this box when it shows this box's text.
   const bool shownHere = QToolTip::isVisible() && QToolTip::text() == toolTip();
   setToolTip(text);
+  m_readOutShown = text;
   if (shownHere) QToolTip::showText(QCursor::pos(), text, this);
 }
 
@@ -183,6 +190,10 @@ void PictureBox::mouseMoveEvent(QMouseEvent *event) {
 
 void PictureBox::changeEvent(QEvent *event) {
   if (event->type() == QEvent::ContentsRectChange) m_areaFor = QSize();
+  // Another tip set since, such as the keyboard's, is left to whoever set it.
+  if (event->type() == QEvent::LanguageChange && m_readOut && toolTip() == m_readOutShown) {
+    showReadOut();
+  }
   QFrame::changeEvent(event);
 }
 

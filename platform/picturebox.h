@@ -100,9 +100,10 @@ class PictureBox final : public QFrame {
   // positions are reported.
   QPointF userFromWidget(QPointF widget);
 
-  // Also changes the text of this box's tool tip while it is on screen, and moves it to the
-  // cursor, so that a read-out follows the pointer.
-  void setToolTipText(const QString &text);
+  // The tool tip of a read-out, its text made by text now and again when the language changes;
+  // also changes the tip while it is on screen, and moves it to the cursor, so that a read-out
+  // follows the pointer.
+  void setReadOut(std::function<QString()> text);
 
  signals:
   // The pointer's position in user coordinates, not rounded to pixels; reported with or without
@@ -115,6 +116,7 @@ class PictureBox final : public QFrame {
 
  private:
   void changeEvent(QEvent *event) override;
+  void showReadOut();
   void paintEvent(QPaintEvent *event) override;
   void mouseMoveEvent(QMouseEvent *event) override;
   // The canvas, told the area as it is now.
@@ -133,7 +135,9 @@ class PictureBox final : public QFrame {
   // Fitted to the area and density as they are now.
   LineCanvas &fittedCanvas();
 
-  QSize m_areaFor;  // the box's size when the canvas was last told its area
+  std::function<QString()> m_readOut;
+  QString m_readOutShown;  // the read-out's text last set as the tool tip
+  QSize m_areaFor;         // the box's size when the canvas was last told its area
   bool m_reportsLines = false;
 };
 

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -19,6 +20,7 @@
 #include "case_name.h"
 #include "form1_fixture.h"
 #include "graphs/session_view.h"
+#include "language_fixture.h"
 #include "message_box_recorder.h"
 #include "session/session_format.h"
 
@@ -31,10 +33,24 @@ struct ProgramRun {
   QString err;
 };
 
+// The environment of a run whose user chose the language of code, or none when it is empty, in
+// settings of the test's own, never the user's.
+QProcessEnvironment choosingLanguage(const QString &code = {}) {
+  static const QTemporaryDir homes;
+  const QString home = homes.filePath(code.isEmpty() ? QStringLiteral("none") : code);
+  if (!code.isEmpty()) {
+    QSettings(home + QStringLiteral("/Spettro/Spettro.conf"), QSettings::IniFormat)
+        .setValue(QStringLiteral("lingua"), code);
+  }
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home);
+  return environment;
+}
+
 // The program run on the arguments, with no display but the offscreen platform, unless the
 // environment is given; "DIR" in an argument is the test's folder.
 ProgramRun runProgram(const QStringList &arguments, const QString &folder,
-                      QProcessEnvironment environment = QProcessEnvironment::systemEnvironment()) {
+                      QProcessEnvironment environment = choosingLanguage()) {
   QStringList replaced;
   for (const QString &argument : arguments) {
     replaced.append(QString(argument).replace(QStringLiteral("DIR"), folder));
@@ -184,10 +200,40 @@ TEST(CommandLineTexts, VersionAndHelp) {
   EXPECT_TRUE(wrong.err.endsWith(help.out));
 }
 
+// The language chosen in the settings speaks on both streams, the help's options and Qt's own
+// words included; a session's language leaves them to it.
+TEST(CommandLineTexts, InTheLanguageChosen) {
+  QTemporaryDir folder;
+  const QProcessEnvironment english = choosingLanguage(QStringLiteral("en"));
+  const ProgramRun help = runProgram({QStringLiteral("--help")}, folder.path(), english);
+  EXPECT_EQ(help.status, 0);
+  for (const char *line : {"Shows this help and exits.", "--set <NAME=VALUE>", "--preset <TYPE>"}) {
+    EXPECT_TRUE(help.out.contains(QString::fromUtf8(line))) << help.out.toStdString();
+  }
+  EXPECT_FALSE(help.out.contains(QStringLiteral("Mostra questo aiuto ed esce.")));
+  const ProgramRun version = runProgram({QStringLiteral("--version")}, folder.path(), english);
+  EXPECT_EQ(version.out, QStringLiteral("Spettro 0.1.0\n"));
+
+  const ProgramRun wrong = runProgram({QStringLiteral("--bogus")}, folder.path(), english);
+  EXPECT_EQ(wrong.status, 64);
+  EXPECT_EQ(wrong.err, QStringLiteral("Unknown option 'bogus'.\n\n") + help.out);
+
+  const ProgramRun refused = runProgram(
+      {QStringLiteral("--preset"), QStringLiteral("quadra"), QStringLiteral("--set"),
+       QStringLiteral("N=1,5"), QStringLiteral("--export-harmonics"), QStringLiteral("DIR/h.csv")},
+      folder.path(), english);
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_EQ(refused.err,
+            QStringLiteral("Input error in the number of samples. You can write only rational "
+                           "numbers with the point as decimal separator, also in exponential "
+                           "form. E.g.: 1.23 , 1E-5 , 5E3\n"));
+  EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("h.csv"))));
+}
+
 // With no platform chosen, an export needs no display.
 TEST(CommandLineTexts, AnExportNeedsNoDisplay) {
   QTemporaryDir folder;
-  QProcessEnvironment bare = QProcessEnvironment::systemEnvironment();
+  QProcessEnvironment bare = choosingLanguage();
   for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
     bare.remove(QString::fromLatin1(name));
   }
@@ -216,6 +262,9 @@ struct SameFilesCase {
   const char *preset;
   QStringList switches;
   session::SessionView view;
+  QString sessionLanguage = {};  // none: no session file
+  QString chosenLanguage = {};   // in the settings of the command line's run
+  platform::Language shown = platform::Language::Italian;  // of the menu items' files
 };
 
 // The files of the command line against those that the graph window's menu items write for the
@@ -224,7 +273,7 @@ class SameFilesAsTheMenu : public Form1Test, public testing::WithParamInterface<
  protected:
   QAction &item(const char *text) {
     for (QAction *action : Form2::reference().findChildren<QAction *>()) {
-      if (action->text() == QString::fromUtf8(text)) return *action;
+      if (action->text() == QCoreApplication::translate("graphs", text)) return *action;
     }
     ADD_FAILURE() << text;
     return *Form2::reference().findChildren<QAction *>().front();
@@ -245,6 +294,14 @@ TEST_P(SameFilesAsTheMenu, ByteForByte) {
   const SameFilesCase &row = GetParam();
   QStringList arguments{QStringLiteral("--preset"), QString::fromLatin1(row.preset)};
   arguments += row.switches;
+  if (!row.sessionLanguage.isEmpty()) {
+    session::Session lesson;
+    lesson.view.language = row.sessionLanguage;
+    QFile file(m_folder.filePath(QStringLiteral("lezione.spettro")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(session::sessionBytes(lesson));
+    arguments.prepend(file.fileName());
+  }
   const QStringList names{QStringLiteral("g.png"), QStringLiteral("g.svg"), QStringLiteral("g.pdf"),
                           QStringLiteral("h.csv"), QStringLiteral("s.csv")};
   for (const QString &name : names.first(3)) {
@@ -252,9 +309,12 @@ TEST_P(SameFilesAsTheMenu, ByteForByte) {
   }
   arguments += {QStringLiteral("--export-harmonics"), QStringLiteral("DIR/h.csv"),
                 QStringLiteral("--export-samples"), QStringLiteral("DIR/s.csv")};
-  const ProgramRun run = runProgram(arguments, m_folder.path());
+  const ProgramRun run =
+      runProgram(arguments, m_folder.path(), choosingLanguage(row.chosenLanguage));
   ASSERT_EQ(run.status, 0) << run.err.toStdString();
 
+  const ItalianAtTheEnd italianAtTheEnd;
+  showLanguage(row.shown);
   choosePreset(row.preset[0] == 'q' ? "Option1" : "Option2");
   click("Command2");
   ASSERT_TRUE(Form2::exists());
@@ -283,7 +343,28 @@ INSTANTIATE_TEST_SUITE_P(
                         "quadra",
                         {"--axes", "--db", "--envelope", "--reconstruction"},
                         {.envelope = true, .reconstruction = true, .decibels = true, .axes = true}},
-                    SameFilesCase{"NarrowPulsesWithAxes", "impulsi", {"--axes"}, {.axes = true}}),
+                    SameFilesCase{"NarrowPulsesWithAxes", "impulsi", {"--axes"}, {.axes = true}},
+                    SameFilesCase{"EnglishSession",
+                                  "quadra",
+                                  {"--axes", "--db"},
+                                  {.decibels = true, .axes = true},
+                                  "en",
+                                  {},
+                                  platform::Language::English},
+                    SameFilesCase{"EnglishChosen",
+                                  "impulsi",
+                                  {"--axes", "--db"},
+                                  {.decibels = true, .axes = true},
+                                  {},
+                                  "en",
+                                  platform::Language::English},
+                    SameFilesCase{"ItalianSessionOverEnglishChosen",
+                                  "quadra",
+                                  {"--axes", "--db"},
+                                  {.decibels = true, .axes = true},
+                                  "it",
+                                  "en",
+                                  platform::Language::Italian}),
     testing_support::CaseName());
 
 // What the windows showed once the program started on its arguments, in this process: read as

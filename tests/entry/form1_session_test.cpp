@@ -5,14 +5,18 @@
 #include <QAction>
 #include <QFile>
 #include <QImage>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <string>
 
 #include "case_name.h"
+#include "entry/session_commands.h"
 #include "form1_fixture.h"
 #include "graphs/session_view.h"
+#include "language_fixture.h"
 #include "message_box_recorder.h"
+#include "platform/language.h"
 #include "same_images.h"
 #include "same_record.h"
 #include "session/session_format.h"
@@ -182,6 +186,71 @@ TEST_F(Form1SessionTest, ARefusedFieldStopsTheDrawingWithItsMessage) {
                                                  "dell'impulso Vmax")}));
   EXPECT_EQ(m_form.fieldTexts(), refused.fields);
   EXPECT_EQ(openGraphWindow(), nullptr);
+}
+
+// Clears the language chosen, before the test and after it, so that no other test sees one.
+class NoLanguageChosen {
+ public:
+  NoLanguageChosen() { forget(); }
+  NoLanguageChosen(const NoLanguageChosen &) = delete;
+  NoLanguageChosen &operator=(const NoLanguageChosen &) = delete;
+  ~NoLanguageChosen() {
+    forget();
+    showLanguage(platform::Language::Italian);
+  }
+
+ private:
+  static void forget() { QSettings(QStringLiteral("Spettro"), QStringLiteral("Spettro")).clear(); }
+};
+
+// The language chosen goes with the session and comes back with it, in every window, before
+// the drawing is made; the graph window made for it speaks it too.
+TEST_F(Form1SessionTest, ASessionSavedInEnglishOpensInEnglish) {
+  const NoLanguageChosen noChoice;
+  platform::chooseLanguage(platform::Language::English);
+  ASSERT_NO_FATAL_FAILURE(drawPreset("Option1"));
+  m_savePath = pathOf("english.spettro");
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&m_form));
+  QTest::keyClick(&field("Text7"), Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_TRUE(QFile::exists(m_savePath));
+
+  closeGraphWindow();
+  platform::chooseLanguage(platform::Language::Italian);
+  ASSERT_EQ(m_form.windowTitle(), QStringLiteral("Spettro Segnale"));
+  MessageBoxRecorder boxes;
+  ASSERT_TRUE(m_form.openSessionFile(m_savePath, &m_form));
+  EXPECT_EQ(boxes.texts(), std::vector<QString>{});
+  EXPECT_EQ(platform::currentLanguage(), platform::Language::English);
+  EXPECT_EQ(platform::chosenLanguage(), platform::Language::English);
+  EXPECT_EQ(m_form.windowTitle(), QStringLiteral("Signal Spectrum"));
+  EXPECT_EQ(command("Command2").text(), QStringLiteral("Graphs"));
+  ASSERT_TRUE(Form2::exists());
+  EXPECT_EQ(Form2::reference().windowTitle(), QStringLiteral("Signal and spectrum"));
+}
+
+TEST_F(Form1SessionTest, ASessionWithoutALanguageLeavesTheLanguage) {
+  const NoLanguageChosen noChoice;
+  choosePreset("Option2");
+  // With no choice made, the session names no language.
+  EXPECT_EQ(entry::currentSession(m_form.fieldTexts()).view.language, QString());
+  EXPECT_FALSE(
+      session::sessionBytes(entry::currentSession(m_form.fieldTexts())).contains("language"));
+  session::Session lesson = entry::currentSession(m_form.fieldTexts());
+  lesson.view.drawing = true;
+
+  for (const platform::Language language :
+       {platform::Language::English, platform::Language::Italian}) {
+    platform::chooseLanguage(language);
+    m_form.openSession(lesson);
+    EXPECT_EQ(platform::currentLanguage(), language);
+    EXPECT_EQ(platform::chosenLanguage(), language);
+    EXPECT_EQ(entry::currentSession(m_form.fieldTexts()).view.language,
+              platform::languageCode(language));
+  }
+  // A language that this version does not know leaves the user's too.
+  lesson.view.language = QStringLiteral("fr");
+  m_form.openSession(lesson);
+  EXPECT_EQ(platform::currentLanguage(), platform::Language::Italian);
 }
 
 struct BadFile {

@@ -209,6 +209,36 @@ TEST_F(LanguageSwitch, TheMenusChooseTheLanguageAndKeepItForTheNextStart) {
   EXPECT_EQ(platform::storedLanguage(), Language::Italian);
 }
 
+// The reference's legend and the read-outs already made speak the new language at once.
+TEST_F(LanguageSwitch, TheLegendAndTheReadOutsFollowTheLanguage) {
+  const ItalianAtTheEnd italianAtTheEnd;
+  auto &graphs = *static_cast<Form2 *>(openGraphWindow());
+  platform::PictureBox &picture = graphs.Picture1();
+  graphs.keepReference();
+  ASSERT_TRUE(graphs.referenceLayer());
+  EXPECT_TRUE(graphs.referenceLayer()->referenceLegend.startsWith(QStringLiteral("Riferimento: ")));
+  QTest::keyClick(&picture, Qt::Key_Right);
+  const QString keyboardItalian = picture.toolTip();
+  ASSERT_TRUE(keyboardItalian.contains(QStringLiteral(" ; rif. ")))
+      << keyboardItalian.toStdString();
+
+  showLanguage(Language::English);
+  EXPECT_TRUE(graphs.referenceLayer()->referenceLegend.startsWith(QStringLiteral("Reference: ")));
+  EXPECT_EQ(
+      picture.toolTip(),
+      QString(keyboardItalian).replace(QStringLiteral(" ; rif. "), QStringLiteral(" ; ref. ")));
+
+  graphs.switches().phases->setChecked(true);
+  emit picture.mouseMoved(50, 25);
+  const QString mouseEnglish = picture.toolTip();
+  ASSERT_TRUE(mouseEnglish.contains(QStringLiteral("phase = "))) << mouseEnglish.toStdString();
+  showLanguage(Language::Italian);
+  EXPECT_EQ(picture.toolTip(),
+            QString(mouseEnglish).replace(QStringLiteral("phase = "), QStringLiteral("fase = ")));
+  graphs.switches().phases->setChecked(false);
+  graphs.dropReference();
+}
+
 // The locale decides the numbers' look at most, never the language.
 TEST_F(LanguageSwitch, WithNoChoiceKeptTheProgramIsItalianInAnEnglishLocale) {
   QSettings(QStringLiteral("Spettro"), QStringLiteral("Spettro")).clear();

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QEvent>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,6 +14,7 @@
 #include <QTest>
 #include <QToolTip>
 #include <QWidget>
+#include <functional>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -297,16 +299,21 @@ TEST(PictureBoxInWindow, FollowsThePointerAndADragBeyondItsEdge) {
   QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, QPoint(312, 262));
 }
 
+// A read-out of a fixed text.
+std::function<QString()> readOut(const char *text) {
+  return [text] { return QString::fromUtf8(text); };
+}
+
 TEST(PictureBoxInWindow, AToolTipOnScreenTakesTheNewText) {
   platform::PictureBox box;
   box.resize(205, 105);
   box.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
-  box.setToolTipText(QStringLiteral("t= 50.00usec ; s(t) = 1.00E+01V"));
+  box.setReadOut(readOut("t= 50.00usec ; s(t) = 1.00E+01V"));
   QToolTip::showText(box.mapToGlobal(QPoint(100, 50)), box.toolTip(), &box);
   ASSERT_TRUE(QToolTip::isVisible());
 
-  box.setToolTipText(QStringLiteral("t= 25.00usec ; s(t) = 4.44E+00V"));
+  box.setReadOut(readOut("t= 25.00usec ; s(t) = 4.44E+00V"));
 
   EXPECT_TRUE(QToolTip::isVisible());
   EXPECT_EQ(QToolTip::text(), QStringLiteral("t= 25.00usec ; s(t) = 4.44E+00V"));
@@ -326,10 +333,36 @@ TEST(PictureBoxInWindow, AnotherWidgetsToolTipKeepsItsText) {
   QToolTip::showText(other.mapToGlobal(QPoint(50, 50)), QStringLiteral("altro"), &other);
   ASSERT_TRUE(QToolTip::isVisible());
 
-  box.setToolTipText(QStringLiteral("f= 500.00kHz ; |S(f)| = 6.37E+00V"));
+  box.setReadOut(readOut("f= 500.00kHz ; |S(f)| = 6.37E+00V"));
 
   EXPECT_EQ(QToolTip::text(), QStringLiteral("altro"));
   QToolTip::hideText();
+}
+
+// The read-out is made again in the new words, on screen too; a tip that another has set since
+// is left as it is.
+TEST(PictureBoxInWindow, AReadOutFollowsALanguageChange) {
+  platform::PictureBox box;
+  box.resize(205, 105);
+  box.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+  QString words = QStringLiteral("f= 100.00kHz ; fase = -90.0°");
+  box.setReadOut([&words] { return words; });
+  QToolTip::showText(box.mapToGlobal(QPoint(100, 50)), box.toolTip(), &box);
+  ASSERT_TRUE(QToolTip::isVisible());
+
+  words = QStringLiteral("f= 100.00kHz ; phase = -90.0°");
+  QEvent change(QEvent::LanguageChange);
+  QCoreApplication::sendEvent(&box, &change);
+  EXPECT_EQ(box.toolTip(), words);
+  EXPECT_TRUE(QToolTip::isVisible());
+  EXPECT_EQ(QToolTip::text(), words);
+  QToolTip::hideText();
+
+  box.setToolTip(QStringLiteral("t= 5.00usec ; s(t) = 1.00E+01V"));
+  words = QStringLiteral("f= 100.00kHz ; fase = -90.0°");
+  QCoreApplication::sendEvent(&box, &change);
+  EXPECT_EQ(box.toolTip(), QStringLiteral("t= 5.00usec ; s(t) = 1.00E+01V"));
 }
 
 }  // namespace
