@@ -17,9 +17,6 @@ namespace {
 using Module1::AnalysisLimit;
 using Module1::AnalysisParameters;
 
-// The trace draws ToWhole(Np) periods of N segments each.
-constexpr std::int64_t MaxSegments = 10'000'000;
-
 // The engine's limit, told in the words of the field that breaks it. M above N + 1 and M beyond
 // the 32-bit range on the same side read alike to the user.
 std::optional<std::u16string> messageOf(AnalysisLimit limit, double harmonicCount) {
@@ -57,7 +54,7 @@ std::int32_t pinnedWhole(double value) {
 std::optional<std::u16string> periodsLimit(double periodCount, std::int32_t sampleCount) {
   const auto periods = Module1::TryToWhole(periodCount);
   if (!periods) return u"Il numero di periodi di s(t) visualizzati è fuori dall'intervallo ammesso";
-  if (std::int64_t{*periods} * sampleCount > MaxSegments) {
+  if (std::int64_t{*periods} * sampleCount > Module1::MaxTraceSegments) {
     return u"Troppi segmenti da disegnare: riduci il numero di periodi o di campioni";
   }
   return std::nullopt;

@@ -22,7 +22,10 @@ QString tr(const char *text) { return QCoreApplication::translate("SessionComman
 
 session::Session currentSession(const session::FieldTexts &texts) {
   session::Session current{.fields = texts};
-  if (Form2::exists()) current.view = graphs::sessionViewOf(Form2::reference());
+  if (Form2::exists()) {
+    current.view = graphs::sessionViewOf(Form2::reference());
+    current.reference = graphs::sessionReferenceOf(Form2::reference());
+  }
   return current;
 }
 

@@ -14,7 +14,7 @@ class QWidget;
 
 namespace entry {
 
-// The fields as typed and, while a graph window is open, its view.
+// The fields as typed and, while a graph window is open, its view and the reference it keeps.
 session::Session currentSession(const session::FieldTexts &texts);
 
 // "spettro_D0.5_N10000_M10.spettro": D, N and M as the commands read the texts, in the folder
