@@ -25,8 +25,6 @@ namespace command_line {
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("CommandLine", text); }
-
 void print(std::FILE *stream, const QString &text) {
   std::fputs(text.toUtf8().constData(), stream);
   std::fflush(stream);
@@ -34,46 +32,67 @@ void print(std::FILE *stream, const QString &text) {
 
 // The options, with their texts in the user's language.
 struct Options {
-  QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
-                          tr("Mostra questo aiuto ed esce.")};
-  QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
-                             tr("Mostra la versione del programma ed esce.")};
+  QCommandLineOption help{
+      {QStringLiteral("h"), QStringLiteral("help")},
+      QCoreApplication::translate("CommandLine", "Mostra questo aiuto ed esce.")};
+  QCommandLineOption version{
+      {QStringLiteral("v"), QStringLiteral("version")},
+      QCoreApplication::translate("CommandLine", "Mostra la versione del programma ed esce.")};
   QCommandLineOption preset{
       QStringLiteral("preset"),
-      tr("Riempie i campi con un tipo di impulso, prima di --set: \"quadra\" (onda quadra, "
-         "D.C. = 0.5) o \"impulsi\" (impulsi stretti, D.C. = 0.01)."),
-      tr("TIPO")};
+      QCoreApplication::translate(
+          "CommandLine",
+          "Riempie i campi con un tipo di impulso, prima di --set: \"quadra\" (onda quadra, "
+          "D.C. = 0.5) o \"impulsi\" (impulsi stretti, D.C. = 0.01)."),
+      QCoreApplication::translate("CommandLine", "TIPO")};
   QCommandLineOption set{QStringLiteral("set"),
-                         tr("Scrive VALORE nel campo NOME come se fosse digitato; NOME è Vmax, f, "
-                            "N, M, D, Np o z. Si può ripetere."),
-                         tr("NOME=VALORE")};
+                         QCoreApplication::translate(
+                             "CommandLine",
+                             "Scrive VALORE nel campo NOME come se fosse digitato; NOME è Vmax, f, "
+                             "N, M, D, Np o z. Si può ripetere."),
+                         QCoreApplication::translate("CommandLine", "NOME=VALORE")};
   QCommandLineOption exportImage{
       QStringLiteral("export-image"),
-      tr("Salva l'immagine dei grafici nel FILE, PNG, SVG o PDF secondo l'estensione, senza "
-         "aprire finestre. Si può ripetere."),
-      tr("FILE")};
+      QCoreApplication::translate(
+          "CommandLine",
+          "Salva l'immagine dei grafici nel FILE, PNG, SVG o PDF secondo l'estensione, senza "
+          "aprire finestre. Si può ripetere."),
+      QCoreApplication::translate("CommandLine", "FILE")};
   QCommandLineOption exportHarmonics{
       QStringLiteral("export-harmonics"),
-      tr("Esporta le armoniche nel FILE CSV, senza aprire finestre. Si può ripetere."), tr("FILE")};
+      QCoreApplication::translate(
+          "CommandLine",
+          "Esporta le armoniche nel FILE CSV, senza aprire finestre. Si può ripetere."),
+      QCoreApplication::translate("CommandLine", "FILE")};
   QCommandLineOption exportSamples{
       QStringLiteral("export-samples"),
-      tr("Esporta i campioni di un periodo nel FILE CSV, senza aprire finestre. Si può ripetere."),
-      tr("FILE")};
-  QCommandLineOption axes{QStringLiteral("axes"), tr("Disegna gli assi graduati.")};
-  QCommandLineOption decibels{QStringLiteral("db"), tr("Disegna lo spettro in scala dB.")};
-  QCommandLineOption envelope{QStringLiteral("envelope"), tr("Disegna l'inviluppo teorico.")};
-  QCommandLineOption reconstruction{QStringLiteral("reconstruction"),
-                                    tr("Disegna la ricostruzione con M armoniche.")};
+      QCoreApplication::translate(
+          "CommandLine",
+          "Esporta i campioni di un periodo nel FILE CSV, senza aprire finestre. Si può ripetere."),
+      QCoreApplication::translate("CommandLine", "FILE")};
+  QCommandLineOption axes{QStringLiteral("axes"),
+                          QCoreApplication::translate("CommandLine", "Disegna gli assi graduati.")};
+  QCommandLineOption decibels{
+      QStringLiteral("db"),
+      QCoreApplication::translate("CommandLine", "Disegna lo spettro in scala dB.")};
+  QCommandLineOption envelope{
+      QStringLiteral("envelope"),
+      QCoreApplication::translate("CommandLine", "Disegna l'inviluppo teorico.")};
+  QCommandLineOption reconstruction{
+      QStringLiteral("reconstruction"),
+      QCoreApplication::translate("CommandLine", "Disegna la ricostruzione con M armoniche.")};
 
   void addTo(QCommandLineParser &parser) const {
     // "-platform" is Qt's option, not seven letters.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        tr("Spettro: lo spettro (serie di Fourier) di un segnale impulsivo rettangolare "
-           "periodico unipolare."));
-    parser.addPositionalArgument(QStringLiteral("FILE.spettro"),
-                                 tr("La sessione da aprire, o da cui fare i file."),
-                                 tr("[FILE.spettro]"));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine",
+        "Spettro: lo spettro (serie di Fourier) di un segnale impulsivo rettangolare "
+        "periodico unipolare."));
+    parser.addPositionalArgument(
+        QStringLiteral("FILE.spettro"),
+        QCoreApplication::translate("CommandLine", "La sessione da aprire, o da cui fare i file."),
+        QCoreApplication::translate("CommandLine", "[FILE.spettro]"));
     parser.addOptions({help, version, preset, set, exportImage, exportHarmonics, exportSamples,
                        axes, decibels, envelope, reconstruction});
   }
@@ -103,7 +122,9 @@ std::optional<UsageMistake> fillFields(const QCommandLineParser &parser, const O
     const QString name = parser.value(options.preset);
     const auto preset = presetNamed(name);
     if (!preset)
-      return UsageMistake{tr("Tipo di impulso sconosciuto: %1 (quadra o impulsi)").arg(name)};
+      return UsageMistake{QCoreApplication::translate(
+                              "CommandLine", "Tipo di impulso sconosciuto: %1 (quadra o impulsi)")
+                              .arg(name)};
     for (const entry::PresetText &item : *preset) {
       setField(fields, item.field, QString::fromLatin1(item.text));
     }
@@ -114,7 +135,9 @@ std::optional<UsageMistake> fillFields(const QCommandLineParser &parser, const O
         equals < 0 ? std::nullopt : session::fieldOfShortName(QStringView(assignment).left(equals));
     if (!field) {
       return UsageMistake{
-          tr("--set vuole NOME=VALORE, con NOME tra Vmax, f, N, M, D, Np e z: %1").arg(assignment)};
+          QCoreApplication::translate(
+              "CommandLine", "--set vuole NOME=VALORE, con NOME tra Vmax, f, N, M, D, Np e z: %1")
+              .arg(assignment)};
     }
     setField(fields, field->control, assignment.mid(equals + 1));
   }
@@ -143,7 +166,9 @@ std::variant<std::vector<entry::BatchFile>, UsageMistake> exportsOf(
       const QString path = parser.values(*kinds[k].first).value(taken[k]++);
       if (kinds[k].second == entry::BatchFileKind::Image && !isImageName(path)) {
         return UsageMistake{
-            tr("L'immagine deve avere l'estensione .png, .svg o .pdf: %1").arg(path)};
+            QCoreApplication::translate("CommandLine",
+                                        "L'immagine deve avere l'estensione .png, .svg o .pdf: %1")
+                .arg(path)};
       }
       files.push_back({kinds[k].second, path});
     }
@@ -206,7 +231,9 @@ int run(const QStringList &arguments) {
     return 0;
   }
   const QStringList files = parser.positionalArguments();
-  if (files.size() > 1) return usageError(parser, tr("Si può aprire una sola sessione"));
+  if (files.size() > 1)
+    return usageError(
+        parser, QCoreApplication::translate("CommandLine", "Si può aprire una sola sessione"));
 
   session::Session lesson;
   QString refusal;

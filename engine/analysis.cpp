@@ -18,7 +18,7 @@ void StopIfCancelled(const AnalysisProgress &progress) {
 
 }  // namespace
 
-AnalysisCancelled::AnalysisCancelled() : std::runtime_error("Analisi annullata.") {}
+AnalysisCancelled::AnalysisCancelled() : std::runtime_error("analysis cancelled") {}
 
 int64_t AnalysisTermCount(const AnalysisParameters &parameters) noexcept {
   if (CheckAnalysisLimits(parameters) != AnalysisLimit::None || parameters.Amplitude == 0) {

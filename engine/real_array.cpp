@@ -20,9 +20,8 @@ std::shared_ptr<double[]> Allocated(void *elements) {
 
 IndexOutOfRange::IndexOutOfRange(int32_t index, int32_t upperBound)
     : std::out_of_range(upperBound < 0
-                            ? "Indice " + std::to_string(index) +
-                                  " richiesto prima della prima analisi"
-                            : "Indice " + std::to_string(index) + " fuori dall'intervallo da 0 a " +
+                            ? "index " + std::to_string(index) + " read before the first analysis"
+                            : "index " + std::to_string(index) + " outside 0 to " +
                                   std::to_string(upperBound)) {}
 
 RealArray::RealArray(int32_t upperBound)

@@ -12,8 +12,7 @@ void CommitAnalysis(AnalysisResult &&result) {
   auto &state = AnalysisState;
   // The signal peak search reads SampleCount from the record, so it must match the arrays.
   if (ParametersOf(state) != result.Parameters) {
-    throw std::logic_error(
-        "I parametri sono cambiati durante l'analisi: il risultato non vale più.");
+    throw std::logic_error("CommitAnalysis: the parameters changed during the analysis");
   }
   state.Samples = std::move(result.Samples);
   state.Spectrum = std::move(result.Spectrum);

@@ -9,8 +9,7 @@
 namespace Module1 {
 
 WholeNumberRangeError::WholeNumberRangeError(double value)
-    : std::range_error("Il valore " + std::to_string(value) +
-                       " non è convertibile in un numero intero a 32 bit") {}
+    : std::range_error("ToWhole: " + std::to_string(value) + " is outside the 32-bit range") {}
 
 std::optional<int32_t> TryToWhole(double value) noexcept {
   if (!std::isfinite(value)) return std::nullopt;

@@ -2,19 +2,23 @@
 // Copyright the Spettro developers
 #include "entry/command_failures.h"
 
+#include <QCoreApplication>
 #include <new>
 
 namespace entry {
 
-std::u16string_view failureMessageOf(const std::exception_ptr &raised) {
+std::u16string failureMessageOf(const std::exception_ptr &raised) {
+  const char *message = nullptr;
   try {
     std::rethrow_exception(raised);
   } catch (const std::bad_alloc &) {
-    return u"Memoria insufficiente per questo calcolo: riduci il numero di campioni o di "
-           u"armoniche";
+    message = QT_TRANSLATE_NOOP(
+        "entry",
+        "Memoria insufficiente per questo calcolo: riduci il numero di campioni o di armoniche");
   } catch (...) {
-    return u"Il calcolo non è stato completato per un errore interno";
+    message = QT_TRANSLATE_NOOP("entry", "Il calcolo non è stato completato per un errore interno");
   }
+  return QCoreApplication::translate("entry", message).toStdU16String();
 }
 
 }  // namespace entry

@@ -3,11 +3,12 @@
 #pragma once
 
 #include <exception>
-#include <string_view>
+#include <string>
 
 namespace entry {
 
-// What the user is told when a command's job raised: out of memory, or an internal error.
-std::u16string_view failureMessageOf(const std::exception_ptr &raised);
+// What the user is told when a command's job raised, out of memory or an internal error, in the
+// language installed.
+std::u16string failureMessageOf(const std::exception_ptr &raised);
 
 }  // namespace entry

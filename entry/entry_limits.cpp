@@ -2,6 +2,7 @@
 // Copyright the Spettro developers
 #include "entry/entry_limits.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -17,6 +18,17 @@ namespace {
 using Module1::AnalysisLimit;
 using Module1::AnalysisParameters;
 
+<<<<<<< HEAD
+=======
+// The trace draws ToWhole(Np) periods of N segments each.
+constexpr std::int64_t MaxSegments = 10'000'000;
+
+// A message of the limits, in the language installed.
+std::u16string limitMessage(const char *source) {
+  return QCoreApplication::translate("entry", source).toStdU16String();
+}
+
+>>>>>>> main
 // The engine's limit, told in the words of the field that breaks it. M above N + 1 and M beyond
 // the 32-bit range on the same side read alike to the user.
 std::optional<std::u16string> messageOf(AnalysisLimit limit, double harmonicCount) {
@@ -25,20 +37,26 @@ std::optional<std::u16string> messageOf(AnalysisLimit limit, double harmonicCoun
       return std::nullopt;
     case AnalysisLimit::AmplitudeNotFinite:
     case AnalysisLimit::AmplitudeAboveMaximum:
-      return u"L'ampiezza dell'impulso Vmax è troppo grande";
+      return limitMessage(
+          QT_TRANSLATE_NOOP("entry", "L'ampiezza dell'impulso Vmax è troppo grande"));
     case AnalysisLimit::SampleCountBelowOne:
-      return u"Il numero di campioni deve essere almeno 1";
+      return limitMessage(QT_TRANSLATE_NOOP("entry", "Il numero di campioni deve essere almeno 1"));
     case AnalysisLimit::SampleCountAboveMaximum:
-      return u"Il numero di campioni non può superare 10000000";
+      return limitMessage(
+          QT_TRANSLATE_NOOP("entry", "Il numero di campioni non può superare 10000000"));
     case AnalysisLimit::HarmonicCountOutOfRange:
-      if (harmonicCount < 0) return u"Il numero delle armoniche è fuori dall'intervallo ammesso";
+      if (harmonicCount < 0)
+        return limitMessage(QT_TRANSLATE_NOOP(
+            "entry", "Il numero delle armoniche è fuori dall'intervallo ammesso"));
       [[fallthrough]];
     case AnalysisLimit::HarmonicCountAboveSamples:
-      return u"Il numero delle armoniche non può superare il numero di campioni più uno";
+      return limitMessage(QT_TRANSLATE_NOOP(
+          "entry", "Il numero delle armoniche non può superare il numero di campioni più uno"));
     case AnalysisLimit::DutyCycleNotFinite:
     case AnalysisLimit::PulseBeyondArrays:
     case AnalysisLimit::ClearingBeforeStart:
-      return u"Il duty cycle è fuori dall'intervallo ammesso per questo numero di campioni";
+      return limitMessage(QT_TRANSLATE_NOOP(
+          "entry", "Il duty cycle è fuori dall'intervallo ammesso per questo numero di campioni"));
   }
   return std::nullopt;
 }
@@ -53,9 +71,18 @@ std::int32_t pinnedWhole(double value) {
 
 std::optional<std::u16string> periodsLimit(double periodCount, std::int32_t sampleCount) {
   const auto periods = Module1::TryToWhole(periodCount);
+<<<<<<< HEAD
   if (!periods) return u"Il numero di periodi di s(t) visualizzati è fuori dall'intervallo ammesso";
   if (std::int64_t{*periods} * sampleCount > Module1::MaxTraceSegments) {
     return u"Troppi segmenti da disegnare: riduci il numero di periodi o di campioni";
+=======
+  if (!periods)
+    return limitMessage(QT_TRANSLATE_NOOP(
+        "entry", "Il numero di periodi di s(t) visualizzati è fuori dall'intervallo ammesso"));
+  if (std::int64_t{*periods} * sampleCount > MaxSegments) {
+    return limitMessage(QT_TRANSLATE_NOOP(
+        "entry", "Troppi segmenti da disegnare: riduci il numero di periodi o di campioni"));
+>>>>>>> main
   }
   return std::nullopt;
 }
@@ -64,9 +91,10 @@ std::optional<std::u16string> harmonicIndexLimit(double harmonicIndex, std::int3
   const std::int32_t last = sampleCount + 1;
   const auto index = Module1::TryToWhole(harmonicIndex);
   if (index && *index >= 0 && *index <= last) return std::nullopt;
-  std::u16string message = u"Il numero della armonica z deve essere compreso tra 0 e ";
-  for (const char digit : std::to_string(last)) message += static_cast<char16_t>(digit);
-  return message;
+  return QCoreApplication::translate("entry",
+                                     "Il numero della armonica z deve essere compreso tra 0 e %1")
+      .arg(last)
+      .toStdU16String();
 }
 
 }  // namespace
@@ -84,7 +112,7 @@ std::optional<std::u16string> firstBrokenLimit(const EnteredValues &values, Entr
   if (auto message = check(amplitudeAlone)) return message;
 
   if (!std::isfinite(values.frequencyKHz * 1000)) {
-    return u"La frequenza del segnale f è troppo grande";
+    return limitMessage(QT_TRANSLATE_NOOP("entry", "La frequenza del segnale f è troppo grande"));
   }
 
   const std::int32_t sampleCount = pinnedWhole(values.sampleCount);

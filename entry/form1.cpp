@@ -4,7 +4,7 @@
 
 #include <QAction>
 #include <QColor>
-#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -34,10 +34,12 @@
 #include "platform/design_colours.h"
 #include "platform/design_table.h"
 #include "platform/geometry.h"
+#include "platform/language_menu.h"
 #include "platform/message_box.h"
 #include "platform/number_text.h"
 #include "platform/optionbutton.h"
 #include "platform/program_icon.h"
+#include "platform/translated_texts.h"
 #include "platform/window_placement.h"
 #include "session/session_reading.h"
 
@@ -47,8 +49,11 @@ using entry::EnteredValues;
 using entry::EntryCommand;
 using Module1::AnalysisState;
 
+// The context in which the window's texts are translated, its design table's captions too.
+constexpr char Context[] = "Form1";
+
 QAction *addMenuAction(QWidget &window, const char *text, QKeyCombination key) {
-  auto *action = new QAction(QCoreApplication::translate("Form1", text), &window);
+  QAction *action = platform::newTranslatedAction(Context, text, &window);
   action->setShortcut(key);
   window.addAction(action);
   return action;
@@ -63,7 +68,7 @@ Form1::Form1(QWidget *parent) : QWidget(parent) {
   setWindowIcon(platform::programIcon());
   resize(platform::pixelsFromTwips(design::ClientWidth),
          platform::pixelsFromTwips(design::ClientHeight));
-  platform::makeControls(this, design::controls());
+  platform::makeControls(this, design::controls(), Context);
   platform::makeLines(this, design::lines());
   platform::setFocusOrder(this, design::focusOrder());
 
@@ -98,8 +103,18 @@ Form1::Form1(QWidget *parent) : QWidget(parent) {
   connect(addMenuAction(*this, QT_TRANSLATE_NOOP("Form1", "Salva sessione..."),
                         Qt::CTRL | Qt::SHIFT | Qt::Key_O),
           &QAction::triggered, this, [this] { askAndSaveSession(this); });
+  addAction(platform::makeLanguageMenu(*this));
   help::addHelpAction(*this);
   setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void Form1::changeEvent(QEvent *event) {
+  if (event->type() == QEvent::LanguageChange) {
+    setWindowTitle(platform::applicationTitle());
+    platform::translateTexts(*this);
+    platform::translateControls(this, entry::form1_design::controls(), Context);
+  }
+  QWidget::changeEvent(event);
 }
 
 void Form1::showEvent(QShowEvent *event) {

@@ -61,6 +61,7 @@ class Form1 final : public QWidget {
 
  private:
   void showEvent(QShowEvent *event) override;
+  void changeEvent(QEvent *event) override;
   void Command1_Click();
   void Command2_Click();
   void Option1_MouseUp();

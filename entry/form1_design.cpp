@@ -2,6 +2,8 @@
 // Copyright the Spettro developers
 #include "entry/form1_design.h"
 
+#include <QtGlobal>
+
 #include "platform/design_colours.h"
 
 namespace entry::form1_design {
@@ -37,18 +39,18 @@ constexpr ControlRow controlRows[] = {
     {"Text2", Text, 10200, 1920, 1935, 375, 8.25, "", Green, {}, RightAligned, "z"},
 
     // Commands and presets
-    {"Command1", Command, 10200, 1080, 1935, 615, 8.25, "Calcola modulo armonica N° z", Green},
-    {"Command2", Command, 1080, 4320, 1935, 495, 8.25, "Grafici", Pink},
-    {"Option1", Option, 5160, 480, 4695, 375, 8.25, "D.C. = 0.5  Ton = Toff = 0.5 T (\" onda quadra \" )"},
-    {"Option2", Option, 5160, 960, 4575, 495, 8.25, "D.C. = 0.01 ( Ton = 0.01 T ) impulsi stretti"},
+    {"Command1", Command, 10200, 1080, 1935, 615, 8.25, QT_TRANSLATE_NOOP("Form1", "Calcola modulo armonica N° z"), Green},
+    {"Command2", Command, 1080, 4320, 1935, 495, 8.25, QT_TRANSLATE_NOOP("Form1", "Grafici"), Pink},
+    {"Option1", Option, 5160, 480, 4695, 375, 8.25, QT_TRANSLATE_NOOP("Form1", "D.C. = 0.5  Ton = Toff = 0.5 T (\" onda quadra \" )")},
+    {"Option2", Option, 5160, 960, 4575, 495, 8.25, QT_TRANSLATE_NOOP("Form1", "D.C. = 0.01 ( Ton = 0.01 T ) impulsi stretti")},
 
     // Results
     {"Label9", Label, 10200, 2400, 1935, 375, 8.25, "", Green, {}, SingleBorder | RightAligned, "|S(z)|"},
     {"Label3", Label, 10200, 2880, 1935, 375, 8.25, "", Green, {}, SingleBorder | RightAligned, "Ao"},
 
     // Headings
-    {"Label35", Label, 1080, 120, 8655, 255, 8.25, "Spettro di un segnale impulsivo rettangolare periodico unipolare (serie di Fourier)"},
-    {"Label4", Label, 1080, 720, 4095, 255, 8.25, "Inserisci i dati oppure scegli un tipo di impulso"},
+    {"Label35", Label, 1080, 120, 8655, 255, 8.25, QT_TRANSLATE_NOOP("Form1", "Spettro di un segnale impulsivo rettangolare periodico unipolare (serie di Fourier)")},
+    {"Label4", Label, 1080, 720, 4095, 255, 8.25, QT_TRANSLATE_NOOP("Form1", "Inserisci i dati oppure scegli un tipo di impulso")},
 
     // Captions of the fields
     {"Label36", Label, 360, 1200, 615, 255, 9.75, "Vmax"},
@@ -57,27 +59,27 @@ constexpr ControlRow controlRows[] = {
     {"Label47", Label, 3120, 1560, 735, 255, 9.75, "[kHz]"},
     {"Label22", Label, 3960, 1560, 975, 255, 12, "f = 1/T"},
     {"Label38", Label, 720, 2160, 255, 255, 8.25, "Np"},
-    {"Label13", Label, 3120, 2160, 4455, 255, 12, "numero periodi di s(t) visualizzati"},
+    {"Label13", Label, 3120, 2160, 4455, 255, 12, QT_TRANSLATE_NOOP("Form1", "numero periodi di s(t) visualizzati")},
     {"Label7", Label, 600, 2520, 375, 375, 8.25, "D.C."},
-    {"Label12", Label, 3120, 2520, 2175, 255, 12, "duty cycle di s(t)"},
+    {"Label12", Label, 3120, 2520, 2175, 255, 12, QT_TRANSLATE_NOOP("Form1", "duty cycle di s(t)")},
     {"Label23", Label, 5640, 2520, 1695, 255, 12, "D.C. = ton / T"},
     {"Label11", Label, 720, 3000, 255, 255, 8.25, "M"},
-    {"Label14", Label, 3120, 3000, 5655, 255, 12, "numero armoniche dello spettro visualizzate "},
+    {"Label14", Label, 3120, 3000, 5655, 255, 12, QT_TRANSLATE_NOOP("Form1", "numero armoniche dello spettro visualizzate ")},
     {"Label48", Label, 720, 3480, 255, 255, 8.25, "N"},
-    {"Label56", Label, 3120, 3600, 1935, 255, 8.25, "Numero campioni"},
+    {"Label56", Label, 3120, 3600, 1935, 255, 8.25, QT_TRANSLATE_NOOP("Form1", "Numero campioni")},
     {"Label8", Label, 9960, 2040, 255, 255, 9.75, "z"},
-    {"Label15", Label, 12240, 2040, 2295, 255, 12, "z = N° armonica"},
+    {"Label15", Label, 12240, 2040, 2295, 255, 12, QT_TRANSLATE_NOOP("Form1", "z = N° armonica")},
 
     // Captions of the results
     {"Label10", Label, 9360, 2400, 735, 255, 12, "|S(z)|"},
-    {"Label1", Label, 12240, 2520, 2415, 255, 9.75, "modulo armonica N° z"},
+    {"Label1", Label, 12240, 2520, 2415, 255, 9.75, QT_TRANSLATE_NOOP("Form1", "modulo armonica N° z")},
     {"Label5", Label, 9840, 3000, 255, 255, 8.25, "Ao"},
     {"Label2", Label, 12240, 3000, 375, 255, 9.75, "[V]"},
-    {"Label16", Label, 12720, 3000, 1455, 255, 9.75, "c.c. segnale"},
+    {"Label16", Label, 12720, 3000, 1455, 255, 9.75, QT_TRANSLATE_NOOP("Form1", "c.c. segnale")},
 
     // Beside the commands
-    {"Label24", Label, 12360, 1320, 855, 255, 8.25, "Attendere!"},
-    {"Label25", Label, 3120, 4440, 1095, 255, 8.25, "Attendere!"},
+    {"Label24", Label, 12360, 1320, 855, 255, 8.25, QT_TRANSLATE_NOOP("Form1", "Attendere!")},
+    {"Label25", Label, 3120, 4440, 1095, 255, 8.25, QT_TRANSLATE_NOOP("Form1", "Attendere!")},
 
     // Labels of the pulse sketch
     {"Label6", Label, 5760, 3480, 375, 255, 8.25, "s(t)"},

@@ -14,11 +14,7 @@
 
 namespace entry {
 
-namespace {
-
-QString tr(const char *text) { return QCoreApplication::translate("SessionCommands", text); }
-
-}  // namespace
+namespace {}  // namespace
 
 session::Session currentSession(const session::FieldTexts &texts) {
   session::Session current{.fields = texts};
@@ -43,7 +39,8 @@ QString proposedSessionPath(const session::FieldTexts &texts) {
 void saveSession(const session::Session &saved, const QString &proposedPath, QWidget *parent,
                  const exports::SaveFileChooser &choose) {
   const QString path =
-      choose(parent, tr("Salva sessione"), proposedPath, tr("Sessione di Spettro (*.spettro)"))
+      choose(parent, QCoreApplication::translate("SessionCommands", "Salva sessione"), proposedPath,
+             QCoreApplication::translate("SessionCommands", "Sessione di Spettro (*.spettro)"))
           .path;
   if (path.isEmpty()) return;
   exports::rememberSaveFolder(QFileInfo(path).absolutePath());
@@ -51,8 +48,11 @@ void saveSession(const session::Session &saved, const QString &proposedPath, QWi
 }
 
 QString chooseSessionToOpen(QWidget *parent, const exports::OpenFileChooser &choose) {
-  const QString path = choose(parent, tr("Apri sessione"), exports::saveStartFolder(),
-                              tr("Sessione di Spettro (*.spettro);;Tutti i file (*)"));
+  const QString path =
+      choose(parent, QCoreApplication::translate("SessionCommands", "Apri sessione"),
+             exports::saveStartFolder(),
+             QCoreApplication::translate("SessionCommands",
+                                         "Sessione di Spettro (*.spettro);;Tutti i file (*)"));
   if (!path.isEmpty()) exports::rememberSaveFolder(QFileInfo(path).absolutePath());
   return path;
 }

@@ -2,6 +2,7 @@
 // Copyright the Spettro developers
 #include "exports/csv_export.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 #include <array>
@@ -27,9 +28,10 @@ struct LayoutFilter {
 };
 
 constexpr std::array<LayoutFilter, 3> layoutFilters{{
-    {CsvLayout::Plain, "File CSV (*.csv)"},
-    {CsvLayout::WithParameters, "CSV con intestazione (*.csv)"},
-    {CsvLayout::ItalianSpreadsheet, "CSV per fogli di calcolo italiani (*.csv)"},
+    {CsvLayout::Plain, QT_TRANSLATE_NOOP("exports", "File CSV (*.csv)")},
+    {CsvLayout::WithParameters, QT_TRANSLATE_NOOP("exports", "CSV con intestazione (*.csv)")},
+    {CsvLayout::ItalianSpreadsheet,
+     QT_TRANSLATE_NOOP("exports", "CSV per fogli di calcolo italiani (*.csv)")},
 }};
 
 // What a cell of samples takes on average, a whole number, a time or a level, and its
@@ -138,13 +140,14 @@ class CsvText {
 
 QString csvFileFilters() {
   QStringList filters;
-  for (const LayoutFilter &kind : layoutFilters) filters.append(QString::fromUtf8(kind.filter));
+  for (const LayoutFilter &kind : layoutFilters)
+    filters.append(QCoreApplication::translate("exports", kind.filter));
   return filters.join(QStringLiteral(";;"));
 }
 
 CsvLayout csvLayoutOf(const QString &selectedFilter) {
   for (const LayoutFilter &kind : layoutFilters) {
-    if (selectedFilter == QString::fromUtf8(kind.filter)) return kind.layout;
+    if (selectedFilter == QCoreApplication::translate("exports", kind.filter)) return kind.layout;
   }
   return CsvLayout::Plain;
 }

@@ -2,6 +2,7 @@
 // Copyright the Spettro developers
 #include "exports/image_files.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QImageWriter>
 #include <array>
@@ -17,16 +18,20 @@ struct ImageKind {
 };
 
 constexpr std::array<ImageKind, 3> imageKinds{{
-    {ExportFile::PngImage, "Immagine PNG (*.png)", ".png"},
-    {ExportFile::SvgImage, "Immagine SVG (*.svg)", ".svg"},
-    {ExportFile::PdfDocument, "Documento PDF (*.pdf)", ".pdf"},
+    {ExportFile::PngImage, QT_TRANSLATE_NOOP("exports", "Immagine PNG (*.png)"), ".png"},
+    {ExportFile::SvgImage, QT_TRANSLATE_NOOP("exports", "Immagine SVG (*.svg)"), ".svg"},
+    {ExportFile::PdfDocument, QT_TRANSLATE_NOOP("exports", "Documento PDF (*.pdf)"), ".pdf"},
 }};
+
+QString filterText(const ImageKind &kind) {
+  return QCoreApplication::translate("exports", kind.filter);
+}
 
 }  // namespace
 
 QString imageFileFilters() {
   QStringList filters;
-  for (const ImageKind &kind : imageKinds) filters.append(QString::fromLatin1(kind.filter));
+  for (const ImageKind &kind : imageKinds) filters.append(filterText(kind));
   return filters.join(QStringLiteral(";;"));
 }
 
@@ -38,7 +43,7 @@ ChosenImageFile chooseImageFile(const QString &path, const QString &selectedFilt
   }
   ExportFile format = imageKinds.front().format;
   for (const ImageKind &kind : imageKinds) {
-    if (selectedFilter == QLatin1String(kind.filter)) format = kind.format;
+    if (selectedFilter == filterText(kind)) format = kind.format;
   }
   return {path, format};
 }

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPointer>
 #include <QPrinter>
@@ -156,7 +157,7 @@ void savePlotImage(const ShownPlot &plot, const QImage &shown, QWidget *parent,
                    const SaveFileChooser &choose, const commands::RunOptions &options) {
   const QPointer<QWidget> owner(parent);
   const SaveChoice choice =
-      chooseFile(choose, parent, QStringLiteral("Salva immagine"),
+      chooseFile(choose, parent, QCoreApplication::translate("exports", "Salva immagine"),
                  exportFilePath(ExportFile::PngImage, parametersOf(plot.plot)), imageFileFilters());
   if (choice.path.isEmpty()) return;
   const ChosenImageFile file = chooseImageFile(choice.path, choice.selectedFilter);
@@ -171,15 +172,17 @@ void exportHarmonicsCsv(const plot::DrawnPlot &plot, const Module1::SharedAnalys
                                                   const MadeRows &made) {
     return harmonicsCsv(drawn, theoryColumnsOf(parametersOf(drawn)), layout, made, reference.get());
   };
-  exportCsv(plot, parent, choose, options, QStringLiteral("Esporta armoniche CSV"),
+  exportCsv(plot, parent, choose, options,
+            QCoreApplication::translate("exports", "Esporta armoniche CSV"),
             ExportFile::HarmonicsCsv, harmonicsContent,
             {commands::WorkStep::HarmonicsCsvRow, plot.harmonics() + 1});
 }
 
 void exportSamplesCsv(const plot::DrawnPlot &plot, QWidget *parent, const SaveFileChooser &choose,
                       const commands::RunOptions &options) {
-  exportCsv(plot, parent, choose, options, QStringLiteral("Esporta campioni CSV"),
-            ExportFile::SamplesCsv, samplesContent,
+  exportCsv(plot, parent, choose, options,
+            QCoreApplication::translate("exports", "Esporta campioni CSV"), ExportFile::SamplesCsv,
+            samplesContent,
             {commands::WorkStep::SamplesCsvRow, int64_t{parametersOf(plot).SampleCount} + 1});
 }
 
@@ -213,7 +216,8 @@ void printPlotPage(const ShownPlot &plot, QWidget *parent, const commands::RunOp
       },
       {.parent = owner.data(), .workedFor = owner.data()}, options);
   if (printed && !*printed) {
-    platform::showMessage(QStringLiteral("Impossibile stampare il grafico"), owner.data());
+    platform::showMessage(QCoreApplication::translate("exports", "Impossibile stampare il grafico"),
+                          owner.data());
   }
 }
 

@@ -2,6 +2,7 @@
 // Copyright the Spettro developers
 #include "exports/vector_export.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QIODevice>
 #include <QLineEdit>

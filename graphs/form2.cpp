@@ -2,6 +2,7 @@
 // Copyright the Spettro developers
 #include "graphs/form2.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPen>
 #include <QPointer>
@@ -19,10 +20,12 @@
 #include "graphs/plot_overlays.h"
 #include "graphs/plot_zoom.h"
 #include "graphs/readout.h"
+#include "platform/design_table.h"
 #include "platform/geometry.h"
 #include "platform/optionbutton.h"
 #include "platform/picturebox.h"
 #include "platform/program_icon.h"
+#include "platform/translated_texts.h"
 #include "platform/window_placement.h"
 #include "plot/axes_painting.h"
 #include "plot/plot_geometry.h"
@@ -48,12 +51,12 @@ bool Form2::exists() { return !theForm2().isNull(); }
 Form2::Form2() {
   setObjectName(QStringLiteral("Form2"));
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QString::fromUtf8(form2_design::Caption));
+  platform::setTranslatedTitle(*this, form2_design::Context, form2_design::Caption);
   setWindowIcon(platform::programIcon());
   QWidget *design =
       platform::makeDesignArea(*this, form2_design::ClientWidth, form2_design::ClientHeight);
 
-  platform::makeControls(design, form2_design::Controls);
+  platform::makeControls(design, form2_design::Controls, form2_design::Context);
   platform::setFocusOrder(this, form2_design::FocusOrder);
   m_picture1 = platform::control<platform::PictureBox>(this, "Picture1");
   m_picture2 = platform::control<platform::PictureBox>(this, "Picture2");
@@ -242,6 +245,16 @@ void Form2::showEvent(QShowEvent *event) {
   if (!event->spontaneous()) platform::fitToScreen(*this);
   QWidget::showEvent(event);
   m_picture1->setFocus();
+}
+
+void Form2::changeEvent(QEvent *event) {
+  if (event->type() == QEvent::LanguageChange) {
+    platform::translateTexts(*this);
+    platform::translateControls(this, form2_design::Controls, form2_design::Context);
+    // The dB scale's title is in words.
+    layUnderlay();
+  }
+  QWidget::changeEvent(event);
 }
 
 // The read-out works on the record as it is now, which may differ from the one drawn.

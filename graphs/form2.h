@@ -126,6 +126,7 @@ class Form2 final : public QWidget {
   Form2();
 
   void showEvent(QShowEvent *event) override;
+  void changeEvent(QEvent *event) override;
   void Picture1_MouseMove(float x, float y);
   // Picture1's drawing made again from plot for the picture's size, through the runner; false
   // when cancelled or when the window closed meanwhile, with the drawing as it was.

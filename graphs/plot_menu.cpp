@@ -3,7 +3,6 @@
 #include "graphs/plot_menu.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QImage>
 #include <QKeySequence>
 #include <QPalette>
@@ -17,21 +16,24 @@
 #include "graphs/reference_actions.h"
 #include "harmonics/harmonics_window_action.h"
 #include "help/help_action.h"
+#include "platform/language_menu.h"
 #include "platform/picturebox.h"
+#include "platform/translated_texts.h"
 #include "plot/plot_painting.h"
 
 namespace graphs {
 
 namespace {
 
-QAction *addWindowAction(QWidget &window, const QString &text, const QKeySequence &key) {
-  auto *action = new QAction(text, &window);
+// The text is the menu's source text, translated in the context "graphs".
+QAction *addWindowAction(QWidget &window, const char *text, const QKeySequence &key) {
+  QAction *action = platform::newTranslatedAction("graphs", text, &window);
   action->setShortcut(key);
   window.addAction(action);
   return action;
 }
 
-QAction *addSwitch(QWidget &window, const QString &text, const QKeySequence &key) {
+QAction *addSwitch(QWidget &window, const char *text, const QKeySequence &key) {
   QAction *action = addWindowAction(window, text, key);
   action->setCheckable(true);
   return action;
@@ -145,14 +147,16 @@ PlotSwitches addPlotMenu(Form2 &window, PlotOverlays &overlays) {
                   harmonics::analysisSourceOf(
                       window, [&window] { return drawnAnalysis(window); }, &Form2::drawingShown),
                   window, [&window] { return window.keptReference(); }, &Form2::referenceChanged));
-  QAction *envelope = addSwitch(window, QStringLiteral("Inviluppo teorico"), Qt::CTRL | Qt::Key_E);
+  QAction *envelope =
+      addSwitch(window, QT_TRANSLATE_NOOP("graphs", "Inviluppo teorico"), Qt::CTRL | Qt::Key_E);
   QObject::connect(envelope, &QAction::toggled, &window,
                    [&overlays](bool shown) { overlays.setEnvelopeShown(shown); });
-  QAction *reconstruction =
-      addSwitch(window, QStringLiteral("Ricostruzione con M armoniche"), Qt::CTRL | Qt::Key_R);
+  QAction *reconstruction = addSwitch(
+      window, QT_TRANSLATE_NOOP("graphs", "Ricostruzione con M armoniche"), Qt::CTRL | Qt::Key_R);
   QObject::connect(reconstruction, &QAction::toggled, &window,
                    [&overlays](bool shown) { overlays.setReconstructionShown(shown); });
-  QAction *decibels = addSwitch(window, QStringLiteral("Scala in dB"), Qt::CTRL | Qt::Key_L);
+  QAction *decibels =
+      addSwitch(window, QT_TRANSLATE_NOOP("graphs", "Scala in dB"), Qt::CTRL | Qt::Key_L);
   QObject::connect(decibels, &QAction::toggled, &window, [&window, decibels](bool shown) {
     const QPointer<QAction> item(decibels);
     if (window.setSpectrumScale(shown ? plot::SpectrumScale::Decibels
@@ -164,15 +168,16 @@ PlotSwitches addPlotMenu(Form2 &window, PlotOverlays &overlays) {
     const QSignalBlocker unchanged(item);
     item->setChecked(!shown);
   });
-  QAction *axes = addSwitch(window, QStringLiteral("Assi graduati"), Qt::CTRL | Qt::Key_G);
+  QAction *axes =
+      addSwitch(window, QT_TRANSLATE_NOOP("graphs", "Assi graduati"), Qt::CTRL | Qt::Key_G);
   QObject::connect(axes, &QAction::toggled, &window, &Form2::setAxesShown);
-  QAction *fit =
-      addSwitch(window, QStringLiteral("Adatta alla finestra"), Qt::CTRL | Qt::SHIFT | Qt::Key_G);
+  QAction *fit = addSwitch(window, QT_TRANSLATE_NOOP("graphs", "Adatta alla finestra"),
+                           Qt::CTRL | Qt::SHIFT | Qt::Key_G);
   QObject::connect(fit, &QAction::toggled, &window, &Form2::setPlotFitsWindow);
-  QAction *phases = addSwitch(window, QCoreApplication::translate("Form2", "Spettro di fase"),
-                              Qt::CTRL | Qt::Key_H);
-  QAction *centred = addSwitch(
-      window, QCoreApplication::translate("Form2", "Fase rispetto al centro dell'impulso"), {});
+  QAction *phases =
+      addSwitch(window, QT_TRANSLATE_NOOP("graphs", "Spettro di fase"), Qt::CTRL | Qt::Key_H);
+  QAction *centred =
+      addSwitch(window, QT_TRANSLATE_NOOP("graphs", "Fase rispetto al centro dell'impulso"), {});
   centred->setEnabled(false);
   connectPhaseSwitches(window, *phases, *centred, *decibels);
 
@@ -182,14 +187,16 @@ PlotSwitches addPlotMenu(Form2 &window, PlotOverlays &overlays) {
     void (*run)(Form2 &form);
   };
   const Export exports[] = {
-      {"Copia immagine", Qt::CTRL | Qt::Key_C, copyPlotImage},
-      {"Salva immagine...", Qt::CTRL | Qt::Key_S, savePlotImage},
-      {"Esporta armoniche CSV...", Qt::CTRL | Qt::SHIFT | Qt::Key_S, exportHarmonicsCsv},
-      {"Esporta campioni CSV...", Qt::CTRL | Qt::SHIFT | Qt::Key_C, exportSamplesCsv},
-      {"Stampa...", Qt::CTRL | Qt::Key_P, printPlotPage},
+      {QT_TRANSLATE_NOOP("graphs", "Copia immagine"), Qt::CTRL | Qt::Key_C, copyPlotImage},
+      {QT_TRANSLATE_NOOP("graphs", "Salva immagine..."), Qt::CTRL | Qt::Key_S, savePlotImage},
+      {QT_TRANSLATE_NOOP("graphs", "Esporta armoniche CSV..."), Qt::CTRL | Qt::SHIFT | Qt::Key_S,
+       exportHarmonicsCsv},
+      {QT_TRANSLATE_NOOP("graphs", "Esporta campioni CSV..."), Qt::CTRL | Qt::SHIFT | Qt::Key_C,
+       exportSamplesCsv},
+      {QT_TRANSLATE_NOOP("graphs", "Stampa..."), Qt::CTRL | Qt::Key_P, printPlotPage},
   };
   QAction *wholeView =
-      addWindowAction(window, QStringLiteral("Vista intera"), Qt::CTRL | Qt::Key_0);
+      addWindowAction(window, QT_TRANSLATE_NOOP("graphs", "Vista intera"), Qt::CTRL | Qt::Key_0);
   makeWholeViewAction(*wholeView, window);
   QList<QAction *> items{table,
                          addSeparator(window),
@@ -205,7 +212,7 @@ PlotSwitches addPlotMenu(Form2 &window, PlotOverlays &overlays) {
   const ReferenceActions reference = addReferenceActions(window);
   items << reference.keep << reference.drop << addSeparator(window);
   for (const Export &exported : exports) {
-    QAction *action = addWindowAction(window, QString::fromUtf8(exported.text), exported.key);
+    QAction *action = addWindowAction(window, exported.text, exported.key);
     QObject::connect(action, &QAction::triggered, &window, [&window, run = exported.run] {
       // What is exported is the drawing for the plot's size.
       window.finishResizeRedraw();
@@ -214,14 +221,14 @@ PlotSwitches addPlotMenu(Form2 &window, PlotOverlays &overlays) {
     items.append(action);
   }
   items.append(addSeparator(window));
-  QAction *openSession = addWindowAction(
-      window, QCoreApplication::translate("Form2", "Apri sessione..."), Qt::CTRL | Qt::Key_O);
+  QAction *openSession = addWindowAction(window, QT_TRANSLATE_NOOP("graphs", "Apri sessione..."),
+                                         Qt::CTRL | Qt::Key_O);
   QObject::connect(openSession, &QAction::triggered, &window, &Form2::sessionOpenAsked);
-  QAction *saveSession =
-      addWindowAction(window, QCoreApplication::translate("Form2", "Salva sessione..."),
-                      Qt::CTRL | Qt::SHIFT | Qt::Key_O);
+  QAction *saveSession = addWindowAction(window, QT_TRANSLATE_NOOP("graphs", "Salva sessione..."),
+                                         Qt::CTRL | Qt::SHIFT | Qt::Key_O);
   QObject::connect(saveSession, &QAction::triggered, &window, &Form2::sessionSaveAsked);
   items.append({openSession, saveSession, addSeparator(window)});
+  items.append(platform::makeLanguageMenu(window));
   items.append(help::addHelpAction(window));
 
   platform::PictureBox &picture = window.Picture1();

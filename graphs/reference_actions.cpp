@@ -3,18 +3,17 @@
 #include "graphs/reference_actions.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QKeySequence>
 
 #include "graphs/form2.h"
+#include "platform/translated_texts.h"
 
 namespace graphs {
 
 namespace {
 
 QAction *addAction(Form2 &window, const char *text, const QKeySequence &key) {
-  auto *action =
-      new QAction(QCoreApplication::translate("graphs::ReferenceActions", text), &window);
+  QAction *action = platform::newTranslatedAction("graphs::ReferenceActions", text, &window);
   action->setShortcut(key);
   window.addAction(action);
   return action;

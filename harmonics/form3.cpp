@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -28,6 +29,7 @@
 #include "help/help_action.h"
 #include "platform/message_box.h"
 #include "platform/program_icon.h"
+#include "platform/translated_texts.h"
 
 namespace {
 
@@ -62,7 +64,8 @@ QString withEveryDigit(QString text, QChar digit) {
 
 Form3::Form3() {
   setObjectName(QStringLiteral("Form3"));
-  setWindowTitle(QStringLiteral("Tabella delle armoniche"));
+  platform::setTranslatedTitle(*this, "harmonics",
+                               QT_TRANSLATE_NOOP("harmonics", "Tabella delle armoniche"));
   setWindowIcon(platform::programIcon());
 
   auto *layout = new QVBoxLayout(this);
@@ -88,7 +91,8 @@ Form3::Form3() {
   m_view->horizontalHeader()->setHighlightSections(false);
   layout->addWidget(m_view, 1);
 
-  auto *copy = new QAction(QStringLiteral("Copia"), m_view);
+  QAction *copy =
+      platform::newTranslatedAction("harmonics", QT_TRANSLATE_NOOP("harmonics", "Copia"), m_view);
   copy->setShortcut(QKeySequence::Copy);
   copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
   connect(copy, &QAction::triggered, this, &Form3::copySelectedRows);
@@ -137,23 +141,43 @@ void Form3::showAnalysis(const Module1::SharedAnalysis &analysis) {
   if (!analysis) {
     m_table = nullptr;
     m_model->setTable(nullptr);
-    m_lines[0]->setText(harmonics::noAnalysisText());
+    showLines();
     for (std::size_t i = 1; i < m_lines.size(); ++i) m_lines[i]->hide();
     m_view->hide();
     adjustSize();
     return;
   }
   m_table = std::make_shared<const Module1::HarmonicsTable>(analysis);
+  showLines();
+  m_model->setTable(m_table);
+  m_model->setReference(m_reference);
+  m_view->show();
+  fitColumnsToTheRows();
+}
+
+void Form3::showLines() {
+  if (!m_table) {
+    m_lines[0]->setText(harmonics::noAnalysisText());
+    return;
+  }
   const QStringList lines = harmonics::harmonicsHeaderLines(*m_table);
   for (std::size_t i = 0; i < m_lines.size(); ++i) {
     const auto line = static_cast<qsizetype>(i);
     m_lines[i]->setText(line < lines.size() ? lines[line] : QString());
     m_lines[i]->setVisible(line < lines.size());
   }
-  m_model->setTable(m_table);
-  m_model->setReference(m_reference);
-  m_view->show();
-  fitColumnsToTheRows();
+}
+
+void Form3::changeEvent(QEvent *event) {
+  if (event->type() == QEvent::LanguageChange) {
+    platform::translateTexts(*this);
+    showLines();
+    if (m_table) {
+      emit m_model->headerDataChanged(Qt::Horizontal, 0, m_model->columnCount() - 1);
+      fitColumnsToTheRows();
+    }
+  }
+  QWidget::changeEvent(event);
 }
 
 void Form3::fitColumnsToTheRows() {

@@ -63,6 +63,9 @@ class Form3 final : public QWidget {
   void copySelectedRows();
   // The rows that have every column selected, in the table's order.
   std::vector<int32_t> selectedRows() const;
+  void changeEvent(QEvent *event) override;
+  // The lines above the table, for the analysis shown, in the language installed.
+  void showLines();
   // The columns fitted to the rows of the table shown: at once when they are quick to measure;
   // else to the first and the last ones, so that the window opens at once, and to all of them
   // once they have been measured aside.

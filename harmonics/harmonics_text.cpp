@@ -83,52 +83,57 @@ QString parametersLine(const Module1::CommittedAnalysis &analysis) {
 QString harmonicsForShareText(const Module1::HarmonicsTable &table, double percent,
                               PowerPart part) {
   if (const auto k = table.harmonicsForShare(percent, part)) return QString::number(*k);
-  return QStringLiteral("non raggiunto con ") + QString::number(table.harmonicCount()) +
-         QStringLiteral(" armoniche");
+  return QCoreApplication::translate("harmonics", "non raggiunto con %1 armoniche")
+      .arg(table.harmonicCount());
 }
 
 QString sharesLine(const Module1::HarmonicsTable &table, PowerPart part) {
   const bool whole = part == PowerPart::Whole;
   if (table.power(part) == 0) {
-    return whole ? QStringLiteral(
-                       "Armoniche che portano la potenza (componente continua "
-                       "inclusa): nessuna, il segnale è nullo")
-                 : QStringLiteral(
-                       "Armoniche che portano la potenza alternata: nessuna, il "
-                       "segnale è costante");
+    return whole ? QCoreApplication::translate("harmonics",
+                                               "Armoniche che portano la potenza (componente "
+                                               "continua inclusa): nessuna, il segnale è nullo")
+                 : QCoreApplication::translate("harmonics",
+                                               "Armoniche che portano la potenza alternata: "
+                                               "nessuna, il segnale è costante");
   }
-  return QStringLiteral("Armoniche che portano il 90% della potenza") +
-         (whole ? QStringLiteral(" (componente continua inclusa): ")
-                : QStringLiteral(" alternata: ")) +
-         harmonicsForShareText(table, 90, part) + QStringLiteral(" ; il 99%: ") +
-         harmonicsForShareText(table, 99, part);
+  return (whole ? QCoreApplication::translate("harmonics",
+                                              "Armoniche che portano il 90% della potenza "
+                                              "(componente continua inclusa): %1 ; il 99%: %2")
+                : QCoreApplication::translate(
+                      "harmonics",
+                      "Armoniche che portano il 90% della potenza alternata: %1 ; "
+                      "il 99%: %2"))
+      .arg(harmonicsForShareText(table, 90, part), harmonicsForShareText(table, 99, part));
 }
 
 QString foldingLine(int32_t sampleCount) {
   const QString half =
       QString::number(sampleCount / 2) + (sampleCount % 2 == 0 ? QString() : QStringLiteral(".5"));
-  return QStringLiteral("Le armoniche oltre N/2 = ") + half +
-         QStringLiteral(
-             " ripetono quelle sotto: lo spettro campionato si ripiega, "
-             "|S(k)| = |S(N − k)|");
+  return QCoreApplication::translate("harmonics",
+                                     "Le armoniche oltre N/2 = %1 ripetono quelle sotto: lo "
+                                     "spettro campionato si ripiega, |S(k)| = |S(N − k)|")
+      .arg(half);
 }
 
 }  // namespace
 
 QString noAnalysisText() {
-  return QStringLiteral("Nessuna analisi: premi «Calcola modulo armonica N° z» o «Grafici»");
+  return QCoreApplication::translate(
+      "harmonics", "Nessuna analisi: premi «Calcola modulo armonica N° z» o «Grafici»");
 }
 
 QStringList harmonicsHeaderLines(const Module1::HarmonicsTable &table) {
   QStringList lines = {
       parametersLine(table.analysis()),
-      QStringLiteral("Campioni a Vmax: L = ") + QString::number(table.pulseSampleCount()) +
-          QStringLiteral(" su N = ") + QString::number(table.sampleCount()) +
-          QStringLiteral(" (duty cycle effettivo ") +
-          QString::number(table.effectiveDutyCycle(), 'g', 6) + u')',
-      QStringLiteral("Valore efficace: ") + platform::scientificText(table.rootMeanSquare()) + u'V',
-      QStringLiteral("Potenza del segnale: ") + platform::scientificText(table.meanOfSquares()) +
-          QStringLiteral("V²"),
+      QCoreApplication::translate("harmonics",
+                                  "Campioni a Vmax: L = %1 su N = %2 (duty cycle effettivo %3)")
+          .arg(QString::number(table.pulseSampleCount()), QString::number(table.sampleCount()),
+               QString::number(table.effectiveDutyCycle(), 'g', 6)),
+      QCoreApplication::translate("harmonics", "Valore efficace: %1V")
+          .arg(platform::scientificText(table.rootMeanSquare())),
+      QCoreApplication::translate("harmonics", "Potenza del segnale: %1V²")
+          .arg(platform::scientificText(table.meanOfSquares())),
       sharesLine(table, PowerPart::Whole),
       sharesLine(table, PowerPart::Alternating),
   };
@@ -145,15 +150,15 @@ QString harmonicsColumnHeader(int column) {
     case 2:
       return QStringLiteral("|S(k)| [V]");
     case 3:
-      return QStringLiteral("Somme campionate esatte [V]");
+      return QCoreApplication::translate("harmonics", "Somme campionate esatte [V]");
     case 4:
-      return QStringLiteral("Teoria continua [V]");
+      return QCoreApplication::translate("harmonics", "Teoria continua [V]");
     case 5:
-      return QStringLiteral("Scarto");
+      return QCoreApplication::translate("harmonics", "Scarto");
     case 6:
-      return QStringLiteral("dB rispetto a k = 1");
+      return QCoreApplication::translate("harmonics", "dB rispetto a k = 1");
     case 7:
-      return QStringLiteral("Potenza cumulata");
+      return QCoreApplication::translate("harmonics", "Potenza cumulata");
     case 8:
       return QCoreApplication::translate("Form3", "a_k [V]");
     case 9:
@@ -275,9 +280,9 @@ int64_t mostCopiedRows(const std::array<QStringList, HarmonicsColumnCount> &wide
 }
 
 QString tooManyRowsText(int64_t selected, int64_t mostRows) {
-  return QStringLiteral(
-             "Troppe righe da copiare: ne sono selezionate %1, ma una copia ne può "
-             "contenere al massimo %2 (100 MB di testo)")
+  return QCoreApplication::translate("harmonics",
+                                     "Troppe righe da copiare: ne sono selezionate %1, ma una "
+                                     "copia ne può contenere al massimo %2 (100 MB di testo)")
       .arg(selected)
       .arg(mostRows);
 }

@@ -9,11 +9,13 @@
 
 #include "harmonics/form3.h"
 #include "platform/requested_windows.h"
+#include "platform/translated_texts.h"
 
 namespace harmonics {
 
 QAction *addHarmonicsWindowAction(QWidget &window, AnalysisSource source) {
-  auto *action = new QAction(QStringLiteral("Tabella delle armoniche..."), &window);
+  QAction *action = platform::newTranslatedAction(
+      "harmonics", QT_TRANSLATE_NOOP("harmonics", "Tabella delle armoniche..."), &window);
   action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
   QObject::connect(action, &QAction::triggered, &window, [&window, source = std::move(source)] {
     Form3 &form = platform::RequestedWindows::program().window<Form3>();

@@ -8,11 +8,13 @@
 
 #include "help/help_window.h"
 #include "platform/requested_windows.h"
+#include "platform/translated_texts.h"
 
 namespace help {
 
 QAction *addHelpAction(QWidget &window) {
-  auto *action = new QAction(QStringLiteral("Guida"), &window);
+  QAction *action =
+      platform::newTranslatedAction("help", QT_TRANSLATE_NOOP("help", "Guida"), &window);
   action->setShortcut(QKeySequence(Qt::Key_F1));
   QObject::connect(action, &QAction::triggered, &window, [&window] {
     platform::showInFront(platform::RequestedWindows::program().window<HelpWindow>(), window);

@@ -6,7 +6,8 @@
 
 class QTextBrowser;
 
-// The program's guide: one page in Italian, compiled into the program so that it reads offline.
+// The program's guide: one page in each language, compiled into the program so that it reads
+// offline; the page follows the language chosen.
 // Opened on request, through platform::RequestedWindows, like the harmonics window.
 class HelpWindow final : public QWidget {
   Q_OBJECT
@@ -18,5 +19,8 @@ class HelpWindow final : public QWidget {
   QTextBrowser &page() const { return *m_page; }
 
  private:
+  void changeEvent(QEvent *event) override;
+  void showPage();
+
   QTextBrowser *m_page = nullptr;
 };

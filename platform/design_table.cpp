@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -67,27 +68,45 @@ void applyTraits(QWidget *control, unsigned traits) {
   if (traits & Hidden) control->setVisible(false);
 }
 
+QString translated(const char *context, const char *source) {
+  return *source ? QCoreApplication::translate(context, source) : QString();
+}
+
+// The caption and the accessible name, and the size that the caption needs; the control stays
+// where it is.
+void showTexts(QWidget *control, const ControlRow &row, const char *context) {
+  // A control without a caption of its own shows what the program writes into it.
+  if (*row.caption) setCaption(control, translated(context, row.caption));
+  if (row.accessibleName) control->setAccessibleName(translated(context, row.accessibleName));
+  control->resize(designSize(control, row.width, row.height));
+  // A caption that wraps needs its lines' height at the width it was given.
+  if (control->hasHeightForWidth()) {
+    control->resize(control->width(),
+                    std::max(control->height(), control->heightForWidth(control->width())));
+  }
+}
+
 }  // namespace
 
-QWidget *makeControl(QWidget *parent, const ControlRow &row) {
+QWidget *makeControl(QWidget *parent, const ControlRow &row, const char *context) {
   QWidget *made = newControl(row.kind, parent);
   made->setObjectName(QString::fromLatin1(row.name));
   if (row.fontSize > 0) made->setFont(sansFont(row.fontSize, !(row.traits & NotBold)));
-  setCaption(made, QString::fromUtf8(row.caption));
   if (row.back) setBackColour(made, QColor::fromRgb(*row.back));
   if (row.fore) setForeColour(made, QColor::fromRgb(*row.fore));
   applyTraits(made, row.traits);
-  if (row.accessibleName) made->setAccessibleName(QString::fromUtf8(row.accessibleName));
-  placeControl(made, row.left, row.top, row.width, row.height);
-  // A caption that wraps needs its lines' height at the width it was given.
-  if (made->hasHeightForWidth()) {
-    made->resize(made->width(), std::max(made->height(), made->heightForWidth(made->width())));
-  }
+  setCaption(made, QString());
+  made->move(rectFromTwips(row.left, row.top, 0, 0).topLeft());
+  showTexts(made, row, context);
   return made;
 }
 
-void makeControls(QWidget *parent, std::span<const ControlRow> rows) {
-  for (const ControlRow &row : rows) makeControl(parent, row);
+void makeControls(QWidget *parent, std::span<const ControlRow> rows, const char *context) {
+  for (const ControlRow &row : rows) makeControl(parent, row, context);
+}
+
+void translateControls(QWidget *parent, std::span<const ControlRow> rows, const char *context) {
+  for (const ControlRow &row : rows) showTexts(control(parent, row.name), row, context);
 }
 
 void makeLines(QWidget *parent, std::span<const LineRow> rows) {

@@ -36,7 +36,7 @@ struct ControlRow {
   ControlKind kind;
   int left, top, width, height;  // twips, in the parent's client area
   double fontSize = 0;           // points; 0 keeps the platform's default font
-  const char *caption = "";      // UTF-8
+  const char *caption = "";      // UTF-8, the source text of the table's translation context
   std::optional<QRgb> back = std::nullopt;
   std::optional<QRgb> fore = std::nullopt;
   unsigned traits = NoTrait;
@@ -54,10 +54,15 @@ struct LineRow {
 [[noreturn]] void stopForMissingControl(const QWidget *window, const char *name);
 
 // Makes the control of the row as a child of parent, with its font, caption, colours and
-// traits, and places it (see placeControl). Returns the control.
-QWidget *makeControl(QWidget *parent, const ControlRow &row);
+// traits, and places it (see placeControl). The caption and the accessible name are translated
+// in context. Returns the control.
+QWidget *makeControl(QWidget *parent, const ControlRow &row, const char *context);
 
-void makeControls(QWidget *parent, std::span<const ControlRow> rows);
+void makeControls(QWidget *parent, std::span<const ControlRow> rows, const char *context);
+
+// Shows the rows' captions and accessible names again in the language installed now, at the
+// controls' design sizes.
+void translateControls(QWidget *parent, std::span<const ControlRow> rows, const char *context);
 
 void makeLines(QWidget *parent, std::span<const LineRow> rows);
 

@@ -3,6 +3,7 @@
 #include "platform/file_writing.h"
 
 #include <unistd.h>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -91,9 +92,9 @@ QString StagedFile::commit() {
 }
 
 void showWriteFailure(const QString &path, const QString &reason, QWidget *parent) {
-  showMessage(
-      QStringLiteral("Impossibile scrivere il file ") + path + QStringLiteral(": ") + reason,
-      parent);
+  showMessage(QCoreApplication::translate("platform", "Impossibile scrivere il file %1: %2")
+                  .arg(path, reason),
+              parent);
 }
 
 bool writeFile(const QString &path, const ContentWriter &writeContent, QWidget *parent) {

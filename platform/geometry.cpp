@@ -33,13 +33,18 @@ QWidget *makeDesignArea(QWidget &window, int width, int height) {
   return area;
 }
 
-void placeControl(QWidget *control, int left, int top, int width, int height) {
-  QRect geometry = rectFromTwips(left, top, width, height);
+QSize designSize(const QWidget *control, int width, int height) {
+  const QSize design(pixelsFromTwips(width), pixelsFromTwips(height));
   // Fonts differ from those the design was made with; a caption must never be cut off.
-  if (qobject_cast<QLabel *>(control) || qobject_cast<QAbstractButton *>(control)) {
-    geometry.setSize(geometry.size().expandedTo(control->sizeHint()));
+  if (qobject_cast<const QLabel *>(control) || qobject_cast<const QAbstractButton *>(control)) {
+    return design.expandedTo(control->sizeHint());
   }
-  control->setGeometry(geometry);
+  return design;
+}
+
+void placeControl(QWidget *control, int left, int top, int width, int height) {
+  control->setGeometry(
+      QRect(rectFromTwips(left, top, 0, 0).topLeft(), designSize(control, width, height)));
 }
 
 }  // namespace platform

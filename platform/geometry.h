@@ -29,4 +29,7 @@ QWidget *makeDesignArea(QWidget &window, int width, int height);
 // font and caption are set; every other control keeps the size given.
 void placeControl(QWidget *control, int left, int top, int width, int height);
 
+// The size that placeControl gives, in pixels, for the design's width and height in twips.
+QSize designSize(const QWidget *control, int width, int height);
+
 }  // namespace platform

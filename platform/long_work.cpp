@@ -2,6 +2,7 @@
 // Copyright the Spettro developers
 #include "platform/long_work.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
 #include <QMetaObject>
@@ -42,8 +43,9 @@ class CloseWatch final : public QObject {
 
 bool runBehindProgressWindow(const LongWork &work, QWidget *parent) {
   // On the heap: closing parent, which may delete it, deletes its children too.
-  const QPointer<QProgressDialog> window = new QProgressDialog(
-      QStringLiteral("Calcolo in corso..."), QStringLiteral("Annulla"), 0, 100, parent);
+  const QPointer<QProgressDialog> window =
+      new QProgressDialog(QCoreApplication::translate("platform", "Calcolo in corso..."),
+                          QCoreApplication::translate("platform", "Annulla"), 0, 100, parent);
   window->setWindowTitle(applicationTitle());
   window->setWindowModality(Qt::ApplicationModal);
   window->setMinimumDuration(0);

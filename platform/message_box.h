@@ -2,6 +2,7 @@
 // Copyright the Spettro developers
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 
@@ -10,7 +11,9 @@ class QWidget;
 namespace platform {
 
 // The program's title: the caption of its main window and of every message box.
-inline QString applicationTitle() { return QStringLiteral("Spettro Segnale"); }
+inline QString applicationTitle() {
+  return QCoreApplication::translate("platform", "Spettro Segnale");
+}
 
 // A modal message box with the prompt, no icon, one OK button and the program's title as
 // caption, over parent; returns when the user has closed it, or when parent has gone.

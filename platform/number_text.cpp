@@ -2,6 +2,7 @@
 // Copyright the Spettro developers
 #include "platform/number_text.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -83,9 +84,11 @@ bool isAtLeastOne(std::string_view number) {
 }
 
 QString patternText(double value, std::chars_format format, int decimals) {
-  if (std::isnan(value)) return QStringLiteral("indefinito");
-  if (std::isinf(value))
-    return value > 0 ? QStringLiteral("infinito") : QStringLiteral("-infinito");
+  if (std::isnan(value)) return QCoreApplication::translate("platform", "indefinito");
+  if (std::isinf(value)) {
+    return value > 0 ? QCoreApplication::translate("platform", "infinito")
+                     : QCoreApplication::translate("platform", "-infinito");
+  }
   if (value == 0) value = 0;  // -0 is written as 0.
   // Room for the 309 integer digits of the largest double written in full.
   std::array<char, std::numeric_limits<double>::max_exponent10 + 16> buffer{};

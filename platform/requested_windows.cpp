@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QKeySequence>
 
+#include "platform/translated_texts.h"
 #include "platform/window_placement.h"
 
 namespace platform {
@@ -22,7 +23,7 @@ QWidget *RequestedWindows::found(std::type_index kind) const {
 void RequestedWindows::keep(std::type_index kind, QWidget *window) {
   window->setAttribute(Qt::WA_DeleteOnClose);
   // A window beside the one it was opened from, which the user puts away as a dialog.
-  auto *close = new QAction(QStringLiteral("Chiudi"), window);
+  QAction *close = newTranslatedAction("platform", QT_TRANSLATE_NOOP("platform", "Chiudi"), window);
   close->setShortcut(QKeySequence(Qt::Key_Escape));
   QObject::connect(close, &QAction::triggered, window, &QWidget::close);
   window->addAction(close);

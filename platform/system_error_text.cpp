@@ -2,6 +2,7 @@
 // Copyright the Spettro developers
 #include "platform/system_error_text.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 
 namespace platform {
@@ -9,40 +10,40 @@ namespace platform {
 QString systemErrorText(int errorNumber) {
   switch (errorNumber) {
     case ENOENT:
-      return QStringLiteral("file o cartella inesistente");
+      return QCoreApplication::translate("platform", "file o cartella inesistente");
     case ENOTDIR:
-      return QStringLiteral("una parte del percorso non è una cartella");
+      return QCoreApplication::translate("platform", "una parte del percorso non è una cartella");
     case EISDIR:
-      return QStringLiteral("il nome è quello di una cartella");
+      return QCoreApplication::translate("platform", "il nome è quello di una cartella");
     case EACCES:
     case EPERM:
-      return QStringLiteral("permesso negato");
+      return QCoreApplication::translate("platform", "permesso negato");
     case EROFS:
-      return QStringLiteral("il disco è in sola lettura");
+      return QCoreApplication::translate("platform", "il disco è in sola lettura");
     case ENOSPC:
-      return QStringLiteral("spazio esaurito sul disco");
+      return QCoreApplication::translate("platform", "spazio esaurito sul disco");
     case EDQUOT:
-      return QStringLiteral("quota del disco esaurita");
+      return QCoreApplication::translate("platform", "quota del disco esaurita");
     case EFBIG:
-      return QStringLiteral("file troppo grande");
+      return QCoreApplication::translate("platform", "file troppo grande");
     case ENAMETOOLONG:
-      return QStringLiteral("nome del file troppo lungo");
+      return QCoreApplication::translate("platform", "nome del file troppo lungo");
     case ELOOP:
-      return QStringLiteral("troppi collegamenti simbolici nel percorso");
+      return QCoreApplication::translate("platform", "troppi collegamenti simbolici nel percorso");
     case EIO:
-      return QStringLiteral("errore di lettura o scrittura sul disco");
+      return QCoreApplication::translate("platform", "errore di lettura o scrittura sul disco");
     case EMFILE:
     case ENFILE:
-      return QStringLiteral("troppi file aperti");
+      return QCoreApplication::translate("platform", "troppi file aperti");
     case ENOMEM:
-      return QStringLiteral("memoria insufficiente");
+      return QCoreApplication::translate("platform", "memoria insufficiente");
     case EBUSY:
     case ETXTBSY:
-      return QStringLiteral("file in uso");
+      return QCoreApplication::translate("platform", "file in uso");
     case ECANCELED:
-      return QStringLiteral("operazione annullata");
+      return QCoreApplication::translate("platform", "operazione annullata");
     default:
-      return QStringLiteral("errore di sistema n. %1").arg(errorNumber);
+      return QCoreApplication::translate("platform", "errore di sistema n. %1").arg(errorNumber);
   }
 }
 

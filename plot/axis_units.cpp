@@ -49,8 +49,9 @@ QString frequencyAxisTitle(const EngineeringUnit &unit) {
 }
 
 QString spectrumAxisTitle(SpectrumScale scale) {
-  return scale == SpectrumScale::Linear ? QStringLiteral("|S(f)| [V]")
-                                        : QStringLiteral("dB rispetto al picco");
+  return scale == SpectrumScale::Linear
+             ? QStringLiteral("|S(f)| [V]")
+             : QCoreApplication::translate("plot", "dB rispetto al picco");
 }
 
 AxisTicks decibelTicks() { return niceTicks(-DecibelRange, 0); }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright the Spettro developers
-# Draws the README's pictures of the three windows (square-wave preset, harmonic 1, computed and
+# Draws the README's pictures, in Italian and in English, of the three windows (square-wave preset, harmonic 1, computed and
 # drawn, then the harmonics table, and the graph window again with its graduated axes) into
 # docs/, on a virtual X screen at 96 dots per inch. An optional argument names the build folder
 # to use instead of the default preset's.
@@ -17,5 +17,7 @@ else
   cmake --preset default
   cmake --build --preset default --target spettro_screenshots
 fi
-xvfb-run --auto-servernum --server-args='-screen 0 1600x1200x24 -dpi 96' \
-  "$build/tools/spettro_screenshots" docs
+for language in "" en; do
+  xvfb-run --auto-servernum --server-args='-screen 0 1600x1200x24 -dpi 96' \
+    "$build/tools/spettro_screenshots" docs $language
+done

@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build
-  qt6-base-dev qt6-svg-dev qt6-qpa-plugins qt6-translations-l10n
+  qt6-base-dev qt6-svg-dev qt6-qpa-plugins qt6-translations-l10n qt6-tools-dev qt6-l10n-tools
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
   locales fontconfig fonts-liberation2

@@ -19,8 +19,6 @@ namespace {
 
 constexpr char FormatName[] = "spettro-session";
 
-QString tr(const char *text) { return QCoreApplication::translate("Session", text); }
-
 // Raised inside the parse with the refusal's message, so that each reader of a member is one
 // line; it never leaves parseSession.
 struct Refused {
@@ -30,11 +28,14 @@ struct Refused {
 [[noreturn]] void refuse(const QString &message) { throw Refused{message}; }
 
 [[noreturn]] void missing(const QString &member) {
-  refuse(tr("La sessione non è valida: manca il valore \"%1\"").arg(member));
+  refuse(QCoreApplication::translate("Session", "La sessione non è valida: manca il valore \"%1\"")
+             .arg(member));
 }
 
 [[noreturn]] void mistyped(const QString &member) {
-  refuse(tr("La sessione non è valida: il valore \"%1\" non è del tipo atteso").arg(member));
+  refuse(QCoreApplication::translate(
+             "Session", "La sessione non è valida: il valore \"%1\" non è del tipo atteso")
+             .arg(member));
 }
 
 QString memberPath(const QString &parent, const QString &key) {
@@ -71,11 +72,15 @@ QString fieldText(const QJsonObject &fields, const char *control) {
                        }).toString();
   const QString name = QString::fromLatin1(control);
   if (text.size() > MaxFieldTextLength) {
-    refuse(tr("La sessione non è valida: il testo di %1 supera i 1000 caratteri").arg(name));
+    refuse(QCoreApplication::translate(
+               "Session", "La sessione non è valida: il testo di %1 supera i 1000 caratteri")
+               .arg(name));
   }
   if (std::any_of(text.cbegin(), text.cend(), isControlCharacter)) {
     refuse(
-        tr("La sessione non è valida: il testo di %1 contiene caratteri di controllo").arg(name));
+        QCoreApplication::translate(
+            "Session", "La sessione non è valida: il testo di %1 contiene caratteri di controllo")
+            .arg(name));
   }
   return text;
 }
@@ -142,7 +147,8 @@ SessionReference referenceOf(const QJsonObject &reference) {
   read.parameters.DutyCycle = numberMember(reference, path, "DutyCycle");
   read.periodCount = numberMember(reference, path, "PeriodCount");
   if (!withinGraphsLimits(read)) {
-    refuse(tr("La sessione non è valida: il riferimento è fuori dai limiti del calcolo"));
+    refuse(QCoreApplication::translate(
+        "Session", "La sessione non è valida: il riferimento è fuori dai limiti del calcolo"));
   }
   return read;
 }
@@ -150,14 +156,15 @@ SessionReference referenceOf(const QJsonObject &reference) {
 Session sessionOf(const QJsonObject &root) {
   const auto format = root.constFind(QStringLiteral("format"));
   if (format == root.constEnd() || format->toString() != QLatin1String(FormatName)) {
-    refuse(tr("Il file non è una sessione di Spettro"));
+    refuse(QCoreApplication::translate("Session", "Il file non è una sessione di Spettro"));
   }
   const double version =
       member(root, QString(), "version", [](const QJsonValue &v) {
         return v.isDouble() && v.toDouble() >= 1 && std::trunc(v.toDouble()) == v.toDouble();
       }).toDouble();
   if (version > SessionVersion) {
-    refuse(tr("La sessione è stata salvata da una versione più recente di Spettro"));
+    refuse(QCoreApplication::translate(
+        "Session", "La sessione è stata salvata da una versione più recente di Spettro"));
   }
   Session read;
   const QJsonObject fields = objectMember(root, QString(), "fields");
@@ -182,9 +189,12 @@ std::variant<Session, SessionRefusal> parseSession(const QByteArray &bytes) {
   QJsonParseError error;
   const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
   if (error.error != QJsonParseError::NoError) {
-    return SessionRefusal{tr("Il file non è una sessione di Spettro: il suo contenuto non è JSON")};
+    return SessionRefusal{QCoreApplication::translate(
+        "Session", "Il file non è una sessione di Spettro: il suo contenuto non è JSON")};
   }
-  if (!document.isObject()) return SessionRefusal{tr("Il file non è una sessione di Spettro")};
+  if (!document.isObject())
+    return SessionRefusal{
+        QCoreApplication::translate("Session", "Il file non è una sessione di Spettro")};
   try {
     return sessionOf(document.object());
   } catch (const Refused &refused) {

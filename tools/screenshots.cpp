@@ -3,9 +3,11 @@
 // Makes the README's pictures: builds the parameter window as a user meets it, clicks through
 // the square-wave preset, harmonic 1, compute and graphs, opens the harmonics window with its
 // shortcut, and writes a picture of each window into the folder given on the command line, and
-// one more of the graph window with its graduated axes.
+// one more of the graph window with its graduated axes. A second argument "en" makes them in
+// English, named with "_en".
 
 #include <QApplication>
+#include <QByteArrayView>
 #include <QDir>
 #include <QMessageBox>
 #include <QTest>
@@ -16,6 +18,7 @@
 
 #include "app/startup.h"
 #include "entry/form1.h"
+#include "platform/language.h"
 
 namespace {
 
@@ -49,7 +52,7 @@ void click(QWidget &window, QWidget &control) {
                     control.mapTo(&window, control.rect().center()));
 }
 
-bool save(QWidget &window, const QDir &folder, const QString &suffix = {}) {
+bool save(QWidget &window, const QDir &folder, const QString &suffix) {
   const QString path =
       folder.filePath(window.objectName().toLower() + suffix + QStringLiteral(".png"));
   if (!window.grab().save(path)) return false;
@@ -62,7 +65,11 @@ bool save(QWidget &window, const QDir &folder, const QString &suffix = {}) {
 int main(int argc, char *argv[]) {
   QApplication application(argc, argv);
   startup::configureApplication();
-  if (argc != 2) return fail(QStringLiteral("uso: spettro_screenshots CARTELLA"));
+  const bool english = argc == 3 && QByteArrayView(argv[2]) == "en";
+  if (argc != 2 && !english) return fail(QStringLiteral("uso: spettro_screenshots CARTELLA [en]"));
+  // The language of the pictures, whatever a user of this machine chose.
+  platform::setLanguage(english ? platform::Language::English : platform::Language::Italian);
+  const QString language = english ? QStringLiteral("_en") : QString();
   const QDir folder(QString::fromLocal8Bit(argv[1]));
   if (!folder.mkpath(QStringLiteral("."))) {
     return fail(QStringLiteral("non riesco a creare la cartella %1").arg(folder.path()));
@@ -104,7 +111,7 @@ int main(int argc, char *argv[]) {
     return fail(QStringLiteral("Ctrl+T non apre Form3"));
   }
   for (QWidget *window : {static_cast<QWidget *>(&form1), form2, form3}) {
-    if (!save(*window, folder)) {
+    if (!save(*window, folder, language)) {
       return fail(QStringLiteral("non riesco a scrivere l'immagine di %1 in %2")
                       .arg(window->objectName(), folder.path()));
     }
@@ -113,7 +120,7 @@ int main(int argc, char *argv[]) {
   form2->activateWindow();
   if (!QTest::qWaitForWindowActive(form2)) return fail(QStringLiteral("Form2 non si attiva"));
   QTest::keyClick(form2, Qt::Key_G, Qt::ControlModifier);
-  if (!save(*form2, folder, QStringLiteral("_assi"))) {
+  if (!save(*form2, folder, QStringLiteral("_assi") + language)) {
     return fail(
         QStringLiteral("non riesco a scrivere l'immagine degli assi in %1").arg(folder.path()));
   }

@@ -50,16 +50,17 @@ TEST_F(Form1MenuTest, CtrlTShowsTheHarmonicsWindow) {
   EXPECT_TRUE(harmonicsWindow()->isVisible());
 }
 
-TEST_F(Form1MenuTest, TheBackgroundsMenuHoldsTheTableTheSessionsAndTheGuide) {
+TEST_F(Form1MenuTest, TheBackgroundsMenuHoldsTheTableTheSessionsTheLanguageAndTheGuide) {
   const MenuItem table{QStringLiteral("Tabella delle armoniche..."), false,
                        QKeySequence(QStringLiteral("Ctrl+T"))};
   const MenuItem open{QStringLiteral("Apri sessione..."), false,
                       QKeySequence(QStringLiteral("Ctrl+O"))};
   const MenuItem save{QStringLiteral("Salva sessione..."), false,
                       QKeySequence(QStringLiteral("Ctrl+Shift+O"))};
+  const MenuItem language{QStringLiteral("Lingua"), false, {}};
   const MenuItem guide{QStringLiteral("Guida"), false, QKeySequence(QStringLiteral("F1"))};
   EXPECT_EQ(rightPressMenu(m_form, background()),
-            (std::vector<MenuItem>{table, open, save, guide}));
+            (std::vector<MenuItem>{table, open, save, language, guide}));
   rightPressMenu(m_form, background(), [](QMenu &menu) {
     clickItem(menu, QStringLiteral("Tabella delle armoniche..."));
   });

@@ -55,6 +55,7 @@ std::vector<MenuItem> plotMenu(bool envelopeChecked, bool reconstructionChecked,
           command("Apri sessione...", "Ctrl+O"),
           command("Salva sessione...", "Ctrl+Shift+O"),
           {{}, true, {}},
+          command("Lingua", ""),
           command("Guida", "F1")};
 }
 

@@ -22,7 +22,7 @@ class ControlLookUp : public testing::Test {
 
   ControlLookUp() {
     m_window.setObjectName(QStringLiteral("Form9"));
-    platform::makeControls(&m_window, rows);
+    platform::makeControls(&m_window, rows, "Form9");
   }
 
   QWidget m_window;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 
 int main(int argc, char *argv[]) {
   testing::InitGoogleTest(&argc, argv);
@@ -14,6 +16,9 @@ int main(int argc, char *argv[]) {
   if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" SPETTRO_ROOMY_SCREEN);
   }
+  // A language chosen in a test is kept in a folder of the run's own, never in the user's.
+  const QTemporaryDir settingsFolder;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
   QApplication app(argc, argv);
   return RUN_ALL_TESTS();
 }
