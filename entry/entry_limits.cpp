@@ -18,17 +18,11 @@ namespace {
 using Module1::AnalysisLimit;
 using Module1::AnalysisParameters;
 
-<<<<<<< HEAD
-=======
-// The trace draws ToWhole(Np) periods of N segments each.
-constexpr std::int64_t MaxSegments = 10'000'000;
-
 // A message of the limits, in the language installed.
 std::u16string limitMessage(const char *source) {
   return QCoreApplication::translate("entry", source).toStdU16String();
 }
 
->>>>>>> main
 // The engine's limit, told in the words of the field that breaks it. M above N + 1 and M beyond
 // the 32-bit range on the same side read alike to the user.
 std::optional<std::u16string> messageOf(AnalysisLimit limit, double harmonicCount) {
@@ -71,18 +65,12 @@ std::int32_t pinnedWhole(double value) {
 
 std::optional<std::u16string> periodsLimit(double periodCount, std::int32_t sampleCount) {
   const auto periods = Module1::TryToWhole(periodCount);
-<<<<<<< HEAD
-  if (!periods) return u"Il numero di periodi di s(t) visualizzati è fuori dall'intervallo ammesso";
-  if (std::int64_t{*periods} * sampleCount > Module1::MaxTraceSegments) {
-    return u"Troppi segmenti da disegnare: riduci il numero di periodi o di campioni";
-=======
   if (!periods)
     return limitMessage(QT_TRANSLATE_NOOP(
         "entry", "Il numero di periodi di s(t) visualizzati è fuori dall'intervallo ammesso"));
-  if (std::int64_t{*periods} * sampleCount > MaxSegments) {
+  if (std::int64_t{*periods} * sampleCount > Module1::MaxTraceSegments) {
     return limitMessage(QT_TRANSLATE_NOOP(
         "entry", "Troppi segmenti da disegnare: riduci il numero di periodi o di campioni"));
->>>>>>> main
   }
   return std::nullopt;
 }
