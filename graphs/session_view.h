@@ -3,7 +3,8 @@
 #pragma once
 
 // The one place where a session's view meets the graph window: what is saved is gathered from
-// the window's switches and zoom as the user sees them, and what is opened is set through them.
+// the window's switches, zoom and reference as the user sees them, and what is opened is set
+// through them.
 
 #include <optional>
 
