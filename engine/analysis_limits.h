@@ -21,6 +21,8 @@ struct AnalysisParameters {
 inline constexpr int32_t MaxSampleCount = 10'000'000;
 // Above this the squares of the coefficients overflow and the moduli come out infinite.
 inline constexpr double MaxAmplitudeMagnitude = 1e150;
+// The trace shown runs over ToWhole(PeriodCount) periods of N segments each, at most this many.
+inline constexpr int64_t MaxTraceSegments = 10'000'000;
 
 // The first limit that a set of parameters breaks, in the order they are checked.
 enum class AnalysisLimit {

@@ -82,7 +82,8 @@ BatchStatus runBatchExport(const session::Session &lesson, std::span<const Batch
   graphs::applyViewSwitches(*window, view);
   try {
     if (!Module1::PlotGraphs(jobInputOf(values), inside, nullptr,
-                             Module1::GraphWindow::KeepHidden)) {
+                             Module1::GraphWindow::KeepHidden) ||
+        !graphs::applySessionReference(*window, lesson.reference, inside, nullptr)) {
       return BatchFailed;
     }
   } catch (...) {

@@ -34,10 +34,11 @@ enum BatchStatus {
 };
 
 // Draws the session's fields with its view (the graph window's switches and zoom, never fitted
-// to a window) in a graph window that is never shown, and writes the files in order; stops at
-// the first failure, which leaves no file of its own. Every message, the field check's included,
-// goes to tell instead of a message box. A session that names its language is drawn and told in
-// it, as opening it in the window would show it; the language in use is given back at the end.
+// to a window) and its reference in a graph window that is never shown, and writes the files in
+// order; stops at the first failure, which leaves no file of its own. Every message, the field
+// check's included, goes to tell instead of a message box. A session that names its language is
+// drawn and told in it, as opening it in the window would show it; the language in use is given
+// back at the end.
 BatchStatus runBatchExport(const session::Session &lesson, std::span<const BatchFile> files,
                            const std::function<void(const QString &message)> &tell);
 

@@ -18,9 +18,6 @@ namespace {
 using Module1::AnalysisLimit;
 using Module1::AnalysisParameters;
 
-// The trace draws ToWhole(Np) periods of N segments each.
-constexpr std::int64_t MaxSegments = 10'000'000;
-
 // A message of the limits, in the language installed.
 std::u16string limitMessage(const char *source) {
   return QCoreApplication::translate("entry", source).toStdU16String();
@@ -71,7 +68,7 @@ std::optional<std::u16string> periodsLimit(double periodCount, std::int32_t samp
   if (!periods)
     return limitMessage(QT_TRANSLATE_NOOP(
         "entry", "Il numero di periodi di s(t) visualizzati è fuori dall'intervallo ammesso"));
-  if (std::int64_t{*periods} * sampleCount > MaxSegments) {
+  if (std::int64_t{*periods} * sampleCount > Module1::MaxTraceSegments) {
     return limitMessage(QT_TRANSLATE_NOOP(
         "entry", "Troppi segmenti da disegnare: riduci il numero di periodi o di campioni"));
   }

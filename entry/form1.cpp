@@ -237,11 +237,25 @@ void Form1::openSession(const session::Session &opened) {
   graphs::applyViewSwitches(*form, opened.view);
   const bool drew = runGraphsCommand();
   if (!form) return;
-  if (drew) {
-    graphs::applyViewZoom(*form, opened.view);
-  } else if (!graphWindowExisted) {
-    delete form.data();
+  if (!drew) {
+    if (!graphWindowExisted) delete form.data();
+    return;
   }
+  // A reference cancelled or failed leaves the one kept before beside the session's drawing.
+  applyReference(*form, opened.reference);
+  if (form) graphs::applyViewZoom(*form, opened.view);
+}
+
+void Form1::applyReference(Form2 &graphWindow,
+                           const std::optional<session::SessionReference> &reference) {
+  std::u16string failure;
+  try {
+    graphs::applySessionReference(graphWindow, reference, m_runOptions, &graphWindow);
+    return;
+  } catch (...) {
+    failure = entry::failureMessageOf(std::current_exception());
+  }
+  Module1::showInMessageBox(failure);
 }
 
 void Form1::setSessionFileChoosers(exports::OpenFileChooser open, exports::SaveFileChooser save) {

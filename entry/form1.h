@@ -4,6 +4,7 @@
 
 #include <QWidget>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -46,8 +47,9 @@ class Form1 final : public QWidget {
   // over parent. Returns whether it opened.
   bool openSessionFile(const QString &path, QWidget *parent);
   // Chooses the session's language, if it names one, as the language menu does; fills the fields
-  // and, when the session had a drawing, the graph window's switches, then runs
-  // the graphs command as a click of Command2 does and shows the session's zoom on the drawing.
+  // and, when the session had a drawing, the graph window's switches, then runs the graphs
+  // command as a click of Command2 does, keeps the session's reference (or drops the one kept
+  // when it has none) and shows the session's zoom on the drawing.
   void openSession(const session::Session &opened);
   // How "Apri sessione..." and "Salva sessione..." ask for their files, on both windows: the
   // file dialogs until a test sets others.
@@ -77,6 +79,9 @@ class Form1 final : public QWidget {
   // the user cancelled it.
   Module1::SharedAnalysis compute(const entry::EnteredValues &values);
   void fill(std::span<const entry::PresetText> preset);
+  // The session's reference analysed and kept by graphWindow, its failure told in a message box.
+  void applyReference(Form2 &graphWindow,
+                      const std::optional<session::SessionReference> &reference);
   // The session commands of the graph window, asked of this window, which keeps the fields.
   void keepSessionsOf(Form2 &graphWindow);
   void askAndOpenSession(QWidget *over);

@@ -17,7 +17,10 @@ namespace entry {
 
 session::Session currentSession(const session::FieldTexts &texts) {
   session::Session current{.fields = texts};
-  if (Form2::exists()) current.view = graphs::sessionViewOf(Form2::reference());
+  if (Form2::exists()) {
+    current.view = graphs::sessionViewOf(Form2::reference());
+    current.reference = graphs::sessionReferenceOf(Form2::reference());
+  }
   if (const auto language = platform::chosenLanguage()) {
     current.view.language = platform::languageCode(*language);
   }

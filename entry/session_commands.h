@@ -14,7 +14,8 @@ class QWidget;
 
 namespace entry {
 
-// The fields as typed, while a graph window is open its view, and the language if one was chosen.
+// The fields as typed and, while a graph window is open, its view and the reference it keeps;
+// the language if one was chosen.
 session::Session currentSession(const session::FieldTexts &texts);
 
 // "spettro_D0.5_N10000_M10.spettro": D, N and M as the commands read the texts, in the folder

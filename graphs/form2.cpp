@@ -183,8 +183,13 @@ void Form2::setAxesShown(bool shown) {
 }
 
 void Form2::keepReference() {
-  if (!m_drawnPlot || !m_drawnPlot->analysis || m_drawnPlot->analysis == m_reference) return;
-  m_reference = m_drawnPlot->analysis;
+  if (!m_drawnPlot || !m_drawnPlot->analysis) return;
+  keepReference(m_drawnPlot->analysis);
+}
+
+void Form2::keepReference(Module1::SharedAnalysis reference) {
+  if (!reference || reference == m_reference) return;
+  m_reference = std::move(reference);
   m_keyboard->setReference(m_reference);
   m_overlays->setReference(m_reference);
   layUnderlay();

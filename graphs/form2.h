@@ -81,6 +81,8 @@ class Form2 final : public QWidget {
   // window or until dropped: every drawing then shows it under its own lines, on its scales
   // (plot::ReferenceLayer). Keeping one with no drawing, or the one kept, does nothing.
   void keepReference();
+  // Keeps reference, analysed elsewhere, as though its drawing had been kept: for a session.
+  void keepReference(Module1::SharedAnalysis reference);
   void dropReference();
   // Null while none is kept.
   const Module1::SharedAnalysis &keptReference() const { return m_reference; }

@@ -32,7 +32,7 @@ ReferenceActions addReferenceActions(Form2 &window) {
                 Qt::CTRL | Qt::Key_F),
       addAction(window, QT_TRANSLATE_NOOP("graphs::ReferenceActions", "Togli riferimento"),
                 Qt::CTRL | Qt::SHIFT | Qt::Key_F)};
-  QObject::connect(actions.keep, &QAction::triggered, &window, &Form2::keepReference);
+  QObject::connect(actions.keep, &QAction::triggered, &window, qOverload<>(&Form2::keepReference));
   QObject::connect(actions.drop, &QAction::triggered, &window, &Form2::dropReference);
   const auto enable = [&window, actions] {
     actions.keep->setEnabled(canKeep(window));

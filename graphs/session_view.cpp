@@ -3,8 +3,10 @@
 #include "graphs/session_view.h"
 
 #include <QAction>
+#include <QPointer>
 #include <optional>
 
+#include "commands/command_job.h"
 #include "graphs/form2.h"
 #include "plot/horizontal_zoom.h"
 
@@ -53,6 +55,32 @@ void applyViewSwitches(Form2 &window, const session::SessionView &view) {
   setSwitch(switches.fitToWindow, view.fitToWindow);
   setSwitch(switches.phases, view.phase);
   setSwitch(switches.centredPhases, view.centredPhase);
+}
+
+std::optional<session::SessionReference> sessionReferenceOf(const Form2 &window) {
+  const Module1::SharedAnalysis &kept = window.keptReference();
+  if (!kept) return std::nullopt;
+  return session::SessionReference{.parameters = kept->Result.Parameters,
+                                   .frequencyHz = kept->FrequencyHz,
+                                   .periodCount = kept->PeriodCount};
+}
+
+bool applySessionReference(Form2 &window, const std::optional<session::SessionReference> &reference,
+                           const commands::RunOptions &options, QWidget *progressParent) {
+  if (!reference) {
+    window.dropReference();
+    return true;
+  }
+  const QPointer<Form2> form = &window;
+  commands::CommandJob job({.parameters = reference->parameters,
+                            .frequencyHz = reference->frequencyHz,
+                            .periodCount = reference->periodCount});
+  const std::optional<commands::JobOutcome> outcome = commands::RunWork(
+      job.estimate(), [&job](commands::WorkProgress &progress) { return job.run(progress); },
+      {.parent = progressParent, .workedFor = form}, options);
+  if (!outcome || !form) return false;
+  form->keepReference(outcome->analysis);
+  return true;
 }
 
 void applyViewZoom(Form2 &window, const session::SessionView &view) {

@@ -11,6 +11,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/whole_number.h"
+
 namespace session {
 
 namespace {
@@ -119,6 +121,17 @@ SessionView viewOf(const QJsonObject &view) {
   return read;
 }
 
+// A kept reference was drawn by the graphs command, so it keeps within that command's limits;
+// beyond them it could be neither analysed nor laid under a drawing.
+bool withinGraphsLimits(const SessionReference &reference) {
+  if (Module1::CheckAnalysisLimits(reference.parameters) != Module1::AnalysisLimit::None) {
+    return false;
+  }
+  const std::optional<int32_t> periods = Module1::TryToWhole(reference.periodCount);
+  return std::isfinite(reference.frequencyHz) && periods &&
+         int64_t{*periods} * reference.parameters.SampleCount <= Module1::MaxTraceSegments;
+}
+
 SessionReference referenceOf(const QJsonObject &reference) {
   const QString path = QStringLiteral("reference");
   SessionReference read;
@@ -133,7 +146,7 @@ SessionReference referenceOf(const QJsonObject &reference) {
   read.parameters.HarmonicCount = numberMember(reference, path, "HarmonicCount");
   read.parameters.DutyCycle = numberMember(reference, path, "DutyCycle");
   read.periodCount = numberMember(reference, path, "PeriodCount");
-  if (Module1::CheckAnalysisLimits(read.parameters) != Module1::AnalysisLimit::None) {
+  if (!withinGraphsLimits(read)) {
     refuse(QCoreApplication::translate(
         "Session", "La sessione non è valida: il riferimento è fuori dai limiti del calcolo"));
   }

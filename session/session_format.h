@@ -69,7 +69,7 @@ struct SessionRefusal {
 
 // The session in the bytes, or the one reason why they are not one: not JSON, another format,
 // a newer version, a member missing or of another type, a field text too long or holding a
-// control character, a reference beyond the analysis's limits.
+// control character, a reference beyond the graphs command's limits.
 std::variant<Session, SessionRefusal> parseSession(const QByteArray &bytes);
 
 // The session as the bytes of its file, which parseSession reads back to the same session.

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/command_line.h"
@@ -267,9 +268,9 @@ struct SameFilesCase {
   platform::Language shown = platform::Language::Italian;  // of the menu items' files
 };
 
-// The files of the command line against those that the graph window's menu items write for the
-// same fields and switches.
-class SameFilesAsTheMenu : public Form1Test, public testing::WithParamInterface<SameFilesCase> {
+// The files that the graph window's menu items write, against which those of the command line
+// are read.
+class MenuFiles : public Form1Test {
  protected:
   QAction &item(const char *text) {
     for (QAction *action : Form2::reference().findChildren<QAction *>()) {
@@ -289,6 +290,10 @@ class SameFilesAsTheMenu : public Form1Test, public testing::WithParamInterface<
   }
   QTemporaryDir m_folder;
 };
+
+// The files of the command line against those that the graph window's menu items write for the
+// same fields and switches.
+class SameFilesAsTheMenu : public MenuFiles, public testing::WithParamInterface<SameFilesCase> {};
 
 TEST_P(SameFilesAsTheMenu, ByteForByte) {
   const SameFilesCase &row = GetParam();
@@ -366,6 +371,56 @@ INSTANTIATE_TEST_SUITE_P(
                                   "en",
                                   platform::Language::Italian}),
     testing_support::CaseName());
+
+// A session's reference, analysed again, is in the files of the command line as in those of the
+// menu items of the window that opened the session.
+TEST_F(MenuFiles, CarryTheSessionsReference) {
+  choosePreset("Option2");
+  click("Command2");
+  ASSERT_TRUE(Form2::exists());
+  Form2::reference().keepReference();
+  session::Session lesson{
+      .view = {.drawing = true, .axes = true, .harmonicsShown = session::ShownRange{1, 30}},
+      .reference = graphs::sessionReferenceOf(Form2::reference())};
+  ASSERT_TRUE(lesson.reference);
+  closeGraphWindow();
+  choosePreset("Option1");
+  lesson.fields = m_form.fieldTexts();
+  const auto written = [this](const char *name, const session::Session &saved) {
+    const QString path = m_folder.filePath(QString::fromLatin1(name));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(session::sessionBytes(saved));
+    return path;
+  };
+  const QStringList files{QStringLiteral("--export-image"),     QStringLiteral("DIR/g.png"),
+                          QStringLiteral("--export-image"),     QStringLiteral("DIR/g.svg"),
+                          QStringLiteral("--export-harmonics"), QStringLiteral("DIR/h.csv")};
+  session::Session withoutReference = lesson;
+  withoutReference.reference.reset();
+  ProgramRun run =
+      runProgram(QStringList{written("solo.spettro", withoutReference)} +
+                     QStringList{QStringLiteral("--export-image"), QStringLiteral("DIR/solo.png")},
+                 m_folder.path());
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  run = runProgram(QStringList{written("lezione.spettro", lesson)} + files, m_folder.path());
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  EXPECT_TRUE(contentOf(m_folder.filePath(QStringLiteral("g.png"))) !=
+              contentOf(m_folder.filePath(QStringLiteral("solo.png"))));
+
+  m_form.openSession(lesson);
+  ASSERT_TRUE(Form2::exists());
+  ASSERT_NE(Form2::reference().keptReference(), nullptr);
+  const std::pair<const char *, QString> menu[] = {
+      {"g.png", menuFile("Salva immagine...", QStringLiteral("g.png"))},
+      {"g.svg", menuFile("Salva immagine...", QStringLiteral("g.svg"))},
+      {"h.csv", menuFile("Esporta armoniche CSV...", QStringLiteral("h.csv"))}};
+  for (const auto &[name, shown] : menu) {
+    const QByteArray batch = contentOf(m_folder.filePath(QString::fromLatin1(name)));
+    EXPECT_FALSE(batch.isEmpty()) << name;
+    EXPECT_TRUE(batch == contentOf(shown)) << name;
+  }
+}
 
 // What the windows showed once the program started on its arguments, in this process: read as
 // soon as no message box is open, then every window is closed, which ends the run.

@@ -17,6 +17,7 @@
 #include "language_fixture.h"
 #include "message_box_recorder.h"
 #include "platform/language.h"
+#include "progress_window_watcher.h"
 #include "same_images.h"
 #include "same_record.h"
 #include "session/session_format.h"
@@ -69,6 +70,7 @@ struct RoundTrip {
   std::string name;
   const char *preset;
   SessionView view;
+  const char *referencePreset = nullptr;  // kept as the reference before the preset is drawn
 };
 
 class SessionRoundTrip : public Form1SessionTest, public testing::WithParamInterface<RoundTrip> {};
@@ -76,13 +78,19 @@ class SessionRoundTrip : public Form1SessionTest, public testing::WithParamInter
 // Saved from the graph window's keys, opened from the parameter window's, after the windows
 // have forgotten everything: the same texts, switches and pixels, and no compute.
 TEST_P(SessionRoundTrip, GivesBackTheFieldsTheSwitchesAndTheDrawing) {
+  if (const char *reference = GetParam().referencePreset) {
+    ASSERT_NO_FATAL_FAILURE(drawPreset(reference));
+    Form2::reference().keepReference();
+  }
   ASSERT_NO_FATAL_FAILURE(drawPreset(GetParam().preset));
   type("Text2", QStringLiteral("x3"));
   setView(Form2::reference(), GetParam().view);
   const session::FieldTexts texts = m_form.fieldTexts();
   const SessionView view = graphs::sessionViewOf(Form2::reference());
   const QImage drawing = Form2::reference().Picture1().shownImage();
+  const auto reference = graphs::sessionReferenceOf(Form2::reference());
   ASSERT_EQ(view.drawing, true);
+  ASSERT_EQ(reference.has_value(), GetParam().referencePreset != nullptr);
 
   m_savePath = pathOf("lezione.spettro");
   ASSERT_TRUE(QTest::qWaitForWindowActive(&Form2::reference()));
@@ -105,6 +113,7 @@ TEST_P(SessionRoundTrip, GivesBackTheFieldsTheSwitchesAndTheDrawing) {
   ASSERT_TRUE(Form2::exists());
   EXPECT_TRUE(Form2::reference().isVisible());
   EXPECT_EQ(graphs::sessionViewOf(Form2::reference()), view);
+  EXPECT_EQ(graphs::sessionReferenceOf(Form2::reference()), reference);
   EXPECT_TRUE(sameImages(Form2::reference().Picture1().shownImage(), drawing));
   EXPECT_EQ(label("Label3").text(), QString());
   EXPECT_EQ(label("Label9").text(), QString());
@@ -112,29 +121,40 @@ TEST_P(SessionRoundTrip, GivesBackTheFieldsTheSwitchesAndTheDrawing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Form1Session, SessionRoundTrip,
-    testing::Values(RoundTrip{"SquareWaveWithEveryView",
-                              "Option1",
-                              {.drawing = true,
-                               .envelope = true,
-                               .reconstruction = true,
-                               .decibels = false,
-                               .axes = true,
-                               .periodsShown = session::ShownRange{1, 3.5},
-                               .harmonicsShown = session::ShownRange{2, 8}}},
-                    RoundTrip{"NarrowPulsesInDecibels",
-                              "Option2",
-                              {.drawing = true, .decibels = true, .axes = true}},
-                    RoundTrip{"NarrowPulsesPlain", "Option2", {.drawing = true}},
-                    RoundTrip{"SquareWaveCentredPhases",
-                              "Option1",
-                              {.drawing = true, .axes = true, .phase = true, .centredPhase = true}},
-                    // The dB choice is kept for the moduli while the phases are shown.
-                    RoundTrip{"NarrowPulsesPhasesOverDecibels",
-                              "Option2",
-                              {.drawing = true,
-                               .decibels = true,
-                               .harmonicsShown = session::ShownRange{10, 60},
-                               .phase = true}}),
+    testing::Values(
+        RoundTrip{"SquareWaveWithEveryView",
+                  "Option1",
+                  {.drawing = true,
+                   .envelope = true,
+                   .reconstruction = true,
+                   .decibels = false,
+                   .axes = true,
+                   .periodsShown = session::ShownRange{1, 3.5},
+                   .harmonicsShown = session::ShownRange{2, 8}}},
+        RoundTrip{
+            "NarrowPulsesInDecibels", "Option2", {.drawing = true, .decibels = true, .axes = true}},
+        RoundTrip{"NarrowPulsesPlain", "Option2", {.drawing = true}},
+        RoundTrip{"SquareWaveCentredPhases",
+                  "Option1",
+                  {.drawing = true, .axes = true, .phase = true, .centredPhase = true}},
+        // The dB choice is kept for the moduli while the phases are shown.
+        RoundTrip{"NarrowPulsesPhasesOverDecibels",
+                  "Option2",
+                  {.drawing = true,
+                   .decibels = true,
+                   .harmonicsShown = session::ShownRange{10, 60},
+                   .phase = true}},
+        // The grey layer and its legend under the drawing, zoomed and in dB.
+        RoundTrip{"SquareWaveOverNarrowPulses",
+                  "Option1",
+                  {.drawing = true,
+                   .envelope = true,
+                   .decibels = true,
+                   .axes = true,
+                   .periodsShown = session::ShownRange{0.5, 2},
+                   .harmonicsShown = session::ShownRange{1, 30}},
+                  "Option2"},
+        RoundTrip{"NarrowPulsesOverSquareWave", "Option2", {.drawing = true}, "Option1"}),
     testing_support::CaseName());
 
 TEST_F(Form1SessionTest, ProposesTheNameOfTheFieldsInTheFolderOfTheExports) {
@@ -163,6 +183,53 @@ TEST_F(Form1SessionTest, ASessionWithoutADrawingOnlyFillsTheFields) {
   const QImage drawing = Form2::reference().Picture1().shownImage();
   EXPECT_TRUE(m_form.openSessionFile(m_savePath, &m_form));
   EXPECT_EQ(m_form.fieldTexts(), texts);
+  EXPECT_TRUE(sameImages(Form2::reference().Picture1().shownImage(), drawing));
+}
+
+session::Session sessionOfPreset(const session::FieldTexts &fields) {
+  return {.fields = fields, .view = {.drawing = true}};
+}
+
+// The session describes the whole view: one without a reference leaves none kept, and the
+// drawing is the one the preset alone gives.
+TEST_F(Form1SessionTest, ASessionWithoutAReferenceDropsTheOneKept) {
+  ASSERT_NO_FATAL_FAILURE(drawPreset("Option1"));
+  const QImage alone = Form2::reference().Picture1().shownImage();
+  const session::Session squareWave = sessionOfPreset(m_form.fieldTexts());
+  ASSERT_NO_FATAL_FAILURE(drawPreset("Option2"));
+  Form2::reference().keepReference();
+  ASSERT_NO_FATAL_FAILURE(drawPreset("Option1"));
+  ASSERT_FALSE(sameImages(Form2::reference().Picture1().shownImage(), alone));
+
+  m_form.openSession(squareWave);
+  EXPECT_EQ(Form2::reference().keptReference(), nullptr);
+  EXPECT_TRUE(sameImages(Form2::reference().Picture1().shownImage(), alone));
+}
+
+// A reference that takes long is analysed behind the progress window over the graph window;
+// cancelled, it leaves the reference kept before beside the session's drawing.
+TEST_F(Form1SessionTest, ACancelledReferenceLeavesTheOneKeptBefore) {
+  ASSERT_NO_FATAL_FAILURE(drawPreset("Option2"));
+  Form2::reference().keepReference();
+  ASSERT_NO_FATAL_FAILURE(drawPreset("Option1"));
+  const Module1::SharedAnalysis kept = Form2::reference().keptReference();
+  const QImage drawing = Form2::reference().Picture1().shownImage();
+  session::Session lesson = sessionOfPreset(m_form.fieldTexts());
+  lesson.reference = session::SessionReference{.parameters = {.Amplitude = 1,
+                                                              .DutyCycle = 0.5,
+                                                              .SampleCount = 1000000,
+                                                              .HarmonicCount = 1e5},
+                                               .frequencyHz = 1000,
+                                               .periodCount = 1};
+
+  ProgressWindowWatcher progress(ProgressWindowWatcher::Answer::Cancel);
+  MessageBoxRecorder boxes;
+  m_form.openSession(lesson);
+
+  EXPECT_EQ(progress.shown().size(), 1u);
+  EXPECT_TRUE(boxes.texts().empty());
+  ASSERT_TRUE(Form2::exists());
+  EXPECT_EQ(Form2::reference().keptReference(), kept);
   EXPECT_TRUE(sameImages(Form2::reference().Picture1().shownImage(), drawing));
 }
 
@@ -270,11 +337,25 @@ QByteArray goodSession() {
 
 QByteArray replaced(const char *from, const char *to) { return goodSession().replace(from, to); }
 
+// A reference of more harmonics than N + 1, which the analysis refuses.
+QByteArray sessionWithReferenceBeyondLimits() {
+  session::Session lesson;
+  lesson.fields[0] = QStringLiteral("1");
+  lesson.view.drawing = true;
+  lesson.reference = session::SessionReference{
+      .parameters = {.Amplitude = 1, .DutyCycle = 0.5, .SampleCount = 10, .HarmonicCount = 12},
+      .frequencyHz = 1000,
+      .periodCount = 1};
+  return session::sessionBytes(lesson);
+}
+
 // One message, and the fields, the record and the graph window as they were.
 TEST_P(BadSessionFile, ChangesNothing) {
   ASSERT_NO_FATAL_FAILURE(drawPreset("Option1"));
+  Form2::reference().keepReference();
   Form2::reference().switches().envelope->setChecked(true);
   choosePreset("Option2");
+  const Module1::SharedAnalysis reference = Form2::reference().keptReference();
   const WindowState fields = windowState();
   const Module1::AnalysisRecord record = Module1::AnalysisState;
   const QImage drawing = Form2::reference().Picture1().shownImage();
@@ -298,6 +379,7 @@ TEST_P(BadSessionFile, ChangesNothing) {
   ASSERT_TRUE(Form2::exists());
   EXPECT_TRUE(sameImages(Form2::reference().Picture1().shownImage(), drawing));
   EXPECT_EQ(graphs::sessionViewOf(Form2::reference()), view);
+  EXPECT_EQ(Form2::reference().keptReference(), reference);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -327,6 +409,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"OverOneMegabyte", goodSession() + QByteArray(1024 * 1024, ' '),
                 QStringLiteral("Il file è troppo grande per essere una sessione di Spettro (più "
                                "di 1 MB)")},
+        BadFile{"ReferenceBeyondLimits", sessionWithReferenceBeyondLimits(),
+                QStringLiteral("La sessione non è valida: il riferimento è fuori dai limiti del "
+                               "calcolo")},
         BadFile{"Folder", QByteArray(),
                 QStringLiteral("Impossibile leggere il file PATH: il nome è quello di una "
                                "cartella")}),

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -104,18 +106,16 @@ TEST(SessionFormat, WritesTheFormatVersionAndControlNames) {
   EXPECT_TRUE(root[QStringLiteral("view")].toObject()[QStringLiteral("phase")].toBool());
 }
 
-// Doubles of any size go through the text and come back to the same bits.
+// Doubles of any size go through the text and come back to the same bits; the periods, kept
+// to the trace's limit, only up to what it takes.
 TEST(SessionFormat, KeepsEveryBitOfTheReference) {
   for (const double value : {0.1, 1.0 / 3, 1e-300, 5e-324, 1.7976931348623157e308}) {
     Session kept = fullSession();
     kept.reference->frequencyHz = value;
-    kept.reference->periodCount = value;
+    kept.reference->periodCount = std::min(value, 12870.4);
     const auto parsed = session::parseSession(session::sessionBytes(kept));
     ASSERT_TRUE(std::holds_alternative<Session>(parsed)) << value;
-    for (const double read : {std::get<Session>(parsed).reference->frequencyHz,
-                              std::get<Session>(parsed).reference->periodCount}) {
-      EXPECT_EQ(read, value);
-    }
+    EXPECT_EQ(std::get<Session>(parsed).reference, kept.reference);
   }
 }
 
@@ -224,6 +224,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadDocument{"ReferenceSamplesFraction", edited(setting("reference", "SampleCount", 1.5)),
                     mistypedValue("reference.SampleCount")},
         BadDocument{"ReferenceBeyondLimits", edited(setting("reference", "HarmonicCount", 1e6)),
+                    QStringLiteral("La sessione non è valida: il riferimento è fuori dai limiti "
+                                   "del calcolo")},
+        // 777 samples in each of 12871 periods are more than the trace may draw.
+        BadDocument{"ReferenceTraceTooLong", edited(setting("reference", "PeriodCount", 12871)),
+                    QStringLiteral("La sessione non è valida: il riferimento è fuori dai limiti "
+                                   "del calcolo")},
+        BadDocument{"ReferencePeriodsBeyond32Bits",
+                    edited(setting("reference", "PeriodCount", 1e300)),
                     QStringLiteral("La sessione non è valida: il riferimento è fuori dai limiti "
                                    "del calcolo")},
         BadDocument{"ReferenceFieldMissing",
