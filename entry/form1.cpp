@@ -54,10 +54,7 @@ using Module1::AnalysisState;
 constexpr char Context[] = "Form1";
 
 QAction *addMenuAction(QWidget &window, const char *text, QKeyCombination key) {
-  QAction *action = platform::newTranslatedAction(Context, text, &window);
-  action->setShortcut(key);
-  window.addAction(action);
-  return action;
+  return platform::addTranslatedAction(window, Context, text, key);
 }
 
 }  // namespace

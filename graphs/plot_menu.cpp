@@ -27,10 +27,7 @@ namespace {
 
 // The text is the menu's source text, translated in the context "graphs".
 QAction *addWindowAction(QWidget &window, const char *text, const QKeySequence &key) {
-  QAction *action = platform::newTranslatedAction("graphs", text, &window);
-  action->setShortcut(key);
-  window.addAction(action);
-  return action;
+  return platform::addTranslatedAction(window, "graphs", text, key);
 }
 
 QAction *addSwitch(QWidget &window, const char *text, const QKeySequence &key) {

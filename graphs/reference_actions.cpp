@@ -13,10 +13,7 @@ namespace graphs {
 namespace {
 
 QAction *addAction(Form2 &window, const char *text, const QKeySequence &key) {
-  QAction *action = platform::newTranslatedAction("graphs::ReferenceActions", text, &window);
-  action->setShortcut(key);
-  window.addAction(action);
-  return action;
+  return platform::addTranslatedAction(window, "graphs::ReferenceActions", text, key);
 }
 
 bool canKeep(const Form2 &window) {

@@ -14,15 +14,14 @@
 namespace harmonics {
 
 QAction *addHarmonicsWindowAction(QWidget &window, AnalysisSource source) {
-  QAction *action = platform::newTranslatedAction(
-      "harmonics", QT_TRANSLATE_NOOP("harmonics", "Tabella delle armoniche..."), &window);
-  action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+  QAction *action = platform::addTranslatedAction(
+      window, "harmonics", QT_TRANSLATE_NOOP("harmonics", "Tabella delle armoniche..."),
+      QKeySequence(Qt::CTRL | Qt::Key_T));
   QObject::connect(action, &QAction::triggered, &window, [&window, source = std::move(source)] {
     Form3 &form = platform::RequestedWindows::program().window<Form3>();
     form.follow(source);
     platform::showInFront(form, window);
   });
-  window.addAction(action);
   return action;
 }
 

@@ -13,13 +13,11 @@
 namespace help {
 
 QAction *addHelpAction(QWidget &window) {
-  QAction *action =
-      platform::newTranslatedAction("help", QT_TRANSLATE_NOOP("help", "Guida"), &window);
-  action->setShortcut(QKeySequence(Qt::Key_F1));
+  QAction *action = platform::addTranslatedAction(
+      window, "help", QT_TRANSLATE_NOOP("help", "Guida"), QKeySequence(Qt::Key_F1));
   QObject::connect(action, &QAction::triggered, &window, [&window] {
     platform::showInFront(platform::RequestedWindows::program().window<HelpWindow>(), window);
   });
-  window.addAction(action);
   return action;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QVariant>
 #include <QWidget>
 
@@ -32,6 +33,14 @@ QString translatedSource(const QObject &object) {
 QAction *newTranslatedAction(const char *context, const char *source, QObject *parent) {
   auto *action = new QAction(QCoreApplication::translate(context, source), parent);
   keepSource(*action, context, source);
+  return action;
+}
+
+QAction *addTranslatedAction(QWidget &window, const char *context, const char *source,
+                             const QKeySequence &key) {
+  QAction *action = newTranslatedAction(context, source, &window);
+  action->setShortcut(key);
+  window.addAction(action);
   return action;
 }
 

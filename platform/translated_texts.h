@@ -7,6 +7,7 @@
 // The sources are marked with QT_TRANSLATE_NOOP for lupdate.
 
 class QAction;
+class QKeySequence;
 class QObject;
 class QWidget;
 
@@ -14,6 +15,10 @@ namespace platform {
 
 // A new action of parent with the translated text.
 QAction *newTranslatedAction(const char *context, const char *source, QObject *parent);
+// A new translated action of window with its shortcut, added to the window so that the shortcut
+// works with no menu open.
+QAction *addTranslatedAction(QWidget &window, const char *context, const char *source,
+                             const QKeySequence &key);
 
 void setTranslatedTitle(QWidget &window, const char *context, const char *source);
 
