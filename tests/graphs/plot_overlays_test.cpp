@@ -26,8 +26,9 @@ namespace {
 const QColor orange(255, 128, 0);
 const QColor purple(128, 0, 128);
 
-// Nulls every two harmonics, three harmonics to a device pixel at the design size.
-constexpr PulseParameters ManyNulls{.sampleCount = 200000, .harmonicCount = 3000};
+// Nulls every two harmonics, three harmonics to a device pixel at the design size; samples enough
+// that no harmonic folds.
+constexpr PulseParameters ManyNulls{.sampleCount = 8000, .harmonicCount = 3000};
 // Twice as many harmonics as the samples tell apart: the rebuilt sum adds folded terms.
 constexpr PulseParameters TwentySamples{.sampleCount = 20, .harmonicCount = 20};
 
