@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QPointer>
 
 #include "engine/whole_number.h"
 #include "exports/export_names.h"
@@ -40,13 +41,15 @@ QString proposedSessionPath(const session::FieldTexts &texts) {
 
 void saveSession(const session::Session &saved, const QString &proposedPath, QWidget *parent,
                  const exports::SaveFileChooser &choose) {
+  // The dialog's event loop may see the graph window closed.
+  const QPointer<QWidget> owner(parent);
   const QString path =
       choose(parent, QCoreApplication::translate("SessionCommands", "Salva sessione"), proposedPath,
              QCoreApplication::translate("SessionCommands", "Sessione di Spettro (*.spettro)"))
           .path;
   if (path.isEmpty()) return;
   exports::rememberSaveFolder(QFileInfo(path).absolutePath());
-  platform::writeFile(path, session::sessionBytes(saved), parent);
+  platform::writeFile(path, session::sessionBytes(saved), owner.data());
 }
 
 QString chooseSessionToOpen(QWidget *parent, const exports::OpenFileChooser &choose) {

@@ -72,12 +72,15 @@ QString translated(const char *context, const char *source) {
   return *source ? QCoreApplication::translate(context, source) : QString();
 }
 
-// The caption and the accessible name, and the size that the caption needs; the control stays
-// where it is.
+// The caption and the accessible name.
 void showTexts(QWidget *control, const ControlRow &row, const char *context) {
   // A control without a caption of its own shows what the program writes into it.
   if (*row.caption) setCaption(control, translated(context, row.caption));
   if (row.accessibleName) control->setAccessibleName(translated(context, row.accessibleName));
+}
+
+// The design's size, grown to what the caption needs; the control stays where it is.
+void sizeForCaption(QWidget *control, const ControlRow &row) {
   control->resize(designSize(control, row.width, row.height));
   // A caption that wraps needs its lines' height at the width it was given.
   if (control->hasHeightForWidth()) {
@@ -98,6 +101,7 @@ QWidget *makeControl(QWidget *parent, const ControlRow &row, const char *context
   setCaption(made, QString());
   made->move(rectFromTwips(row.left, row.top, 0, 0).topLeft());
   showTexts(made, row, context);
+  sizeForCaption(made, row);
   return made;
 }
 
@@ -106,7 +110,12 @@ void makeControls(QWidget *parent, std::span<const ControlRow> rows, const char 
 }
 
 void translateControls(QWidget *parent, std::span<const ControlRow> rows, const char *context) {
-  for (const ControlRow &row : rows) showTexts(control(parent, row.name), row, context);
+  for (const ControlRow &row : rows) {
+    QWidget *shown = control(parent, row.name);
+    showTexts(shown, row, context);
+    // A control without a caption keeps the size its window gave it, such as a plot fitted to it.
+    if (*row.caption) sizeForCaption(shown, row);
+  }
 }
 
 void makeLines(QWidget *parent, std::span<const LineRow> rows) {

@@ -60,8 +60,8 @@ QWidget *makeControl(QWidget *parent, const ControlRow &row, const char *context
 
 void makeControls(QWidget *parent, std::span<const ControlRow> rows, const char *context);
 
-// Shows the rows' captions and accessible names again in the language installed now, at the
-// controls' design sizes.
+// Shows the rows' captions and accessible names again in the language installed now, the
+// controls with a caption at their design sizes.
 void translateControls(QWidget *parent, std::span<const ControlRow> rows, const char *context);
 
 void makeLines(QWidget *parent, std::span<const LineRow> rows);

@@ -172,6 +172,25 @@ TEST_F(Form1SessionTest, ProposesTheNameOfTheFieldsInTheFolderOfTheExports) {
   EXPECT_EQ(m_proposedPath, pathOf("spettro_D0.5_N10000_M10.spettro"));
 }
 
+// Saved from the graph window, which closes while the save dialog is open: a file that cannot
+// be written is still told, over no window.
+TEST_F(Form1SessionTest, ASaveWhoseGraphWindowClosedInTheDialogTellsItsFailure) {
+  ASSERT_NO_FATAL_FAILURE(drawPreset("Option1"));
+  m_form.setSessionFileChoosers(
+      [](QWidget *, const QString &, const QString &, const QString &) { return QString(); },
+      [this](QWidget *parent, const QString &, const QString &, const QString &) {
+        delete parent;
+        // A folder, which no file can replace.
+        return exports::SaveChoice{m_folder.path(), {}};
+      });
+  MessageBoxRecorder boxes;
+  emit Form2::reference().sessionSaveAsked();
+  EXPECT_FALSE(Form2::exists());
+  ASSERT_EQ(boxes.texts().size(), 1u);
+  EXPECT_TRUE(boxes.texts().front().startsWith(QStringLiteral("Impossibile scrivere il file ")))
+      << boxes.texts().front().toStdString();
+}
+
 // A session without a drawing fills the fields and leaves the graph window as it is.
 TEST_F(Form1SessionTest, ASessionWithoutADrawingOnlyFillsTheFields) {
   choosePreset("Option2");

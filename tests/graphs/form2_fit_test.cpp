@@ -17,6 +17,7 @@
 #include "grabbed_pixels.h"
 #include "graph_window.h"
 #include "graphs/plot_fit.h"
+#include "platform/language.h"
 #include "platform/optionbutton.h"
 #include "plot/overlay_lines.h"
 #include "plot/plot_steps.h"
@@ -318,6 +319,24 @@ TEST_F(Form2Fit, TheOverlaysAreMadeAgainForTheNewWidth) {
   form().setPlotFitsWindow(false);
   EXPECT_EQ(verticesOf(picture().overlays()), designEnvelope);
   EXPECT_TRUE(sameImages(shown(), design));
+}
+
+// The texts of the other language leave the plot and its options where the window's size put
+// them.
+TEST_F(Form2Fit, ALanguageSwitchKeepsThePlotFittedToTheWindow) {
+  draw(SquareWave);
+  form().setPlotFitsWindow(true);
+  resizeAndSettle(windowForArea({1301, 801}));
+  const std::map<const char *, QRect> fitted = placesOf(form());
+  for (const platform::Language language :
+       {platform::Language::English, platform::Language::Italian}) {
+    platform::setLanguage(language);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    waitForRedraw();
+    EXPECT_EQ(placesOf(form()), fitted);
+    EXPECT_EQ(picture().contentsRect().size(), QSize(1301, 801));
+  }
+  EXPECT_TRUE(showsAFreshDrawing(SquareWave));
 }
 
 // Their numbers are laid out for the plot's size, as its drawing is.
