@@ -27,6 +27,7 @@
 #include "platform/design_table.h"
 #include "platform/geometry.h"
 #include "platform/requested_windows.h"
+#include "square_wave_windows.h"
 
 namespace {
 
@@ -127,26 +128,19 @@ std::vector<std::string> harmonicsFaults(const Form3 &window) {
   return faults;
 }
 
-class LanguageLayout : public Form1Test, public testing::WithParamInterface<LanguageCase> {
+class LanguageLayout : public SquareWaveWindowsTest,
+                       public testing::WithParamInterface<LanguageCase> {
  protected:
   void SetUp() override {
     Form1Test::SetUp();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_form));
-    choosePreset("Option1");
-    type("Text2", QStringLiteral("1"));
-    click("Command1");
-    ASSERT_EQ(label("Label3").text(), QStringLiteral("5.00E+00"));
-    click("Command2");
-    QTest::keyClick(&field("Text7"), Qt::Key_T, Qt::ControlModifier);
-    ASSERT_NE(harmonicsWindow(), nullptr);
+    openSquareWaveWindows();
+    if (HasFatalFailure()) return;
     showLanguage(GetParam().language);
   }
   void TearDown() override {
     if (Form3 *open = harmonicsWindow()) open->close();
     Form1Test::TearDown();
   }
-
-  static Form3 *harmonicsWindow() { return platform::RequestedWindows::program().find<Form3>(); }
 
   ItalianAtTheEnd m_italian;
 };

@@ -25,12 +25,12 @@
 #include "language_fixture.h"
 #include "platform/requested_windows.h"
 #include "same_images.h"
+#include "square_wave_windows.h"
 
 namespace {
 
 using platform::Language;
 
-Form3 *harmonicsWindow() { return platform::RequestedWindows::program().find<Form3>(); }
 HelpWindow *guide() { return platform::RequestedWindows::program().find<HelpWindow>(); }
 
 // Every text a window shows, by where it shows it.
@@ -84,17 +84,12 @@ std::vector<std::string> differences(const Texts &expected, const Texts &actual)
 
 // Every window open: the parameter window after both commands, the graph window, the harmonics
 // window and the guide.
-class LanguageSwitch : public Form1Test {
+class LanguageSwitch : public SquareWaveWindowsTest {
  protected:
   void SetUp() override {
     Form1Test::SetUp();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_form));
-    choosePreset("Option1");
-    type("Text2", QStringLiteral("1"));
-    click("Command1");
-    ASSERT_EQ(label("Label3").text(), QStringLiteral("5.00E+00"));
-    click("Command2");
-    QTest::keyClick(&field("Text7"), Qt::Key_T, Qt::ControlModifier);
+    openSquareWaveWindows();
+    if (HasFatalFailure()) return;
     QTest::keyClick(&field("Text7"), Qt::Key_F1);
     ASSERT_NE(openGraphWindow(), nullptr);
     ASSERT_NE(harmonicsWindow(), nullptr);
