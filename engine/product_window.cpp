@@ -85,13 +85,18 @@ uint64_t ProductWindow::markedAmong64(std::size_t place) const noexcept {
 }
 
 int64_t ProductWindow::evaluate(uint64_t first, std::size_t products, double n, double sample) {
-  // The marked places in the order of their products: y1's, then its neighbours' (few), the two
-  // listed together without a branch per place.
+  // The marked places in the order of their products, and their arguments: y1's, then its
+  // neighbours' (few), the two listed together without a branch per place.
+  const auto firstProduct = static_cast<double>(static_cast<int64_t>(first));
+  const auto numerator = [&](uint32_t slot) {
+    return std::bit_cast<int64_t>(ProductNumerator(1, firstProduct + static_cast<double>(slot)));
+  };
   uint32_t count = 0;
   for (std::size_t scan = 0; scan < products; scan += kProductsPerScan) {
     for (uint64_t marked = markedAmong64(kMostProducts + scan); marked != 0; marked &= marked - 1) {
-      m_marked[count++] =
-          kSlots + static_cast<uint32_t>(scan) + static_cast<uint32_t>(std::countr_zero(marked));
+      const auto slot = static_cast<uint32_t>(scan) + static_cast<uint32_t>(std::countr_zero(marked));
+      m_marked[count] = kSlots + slot;
+      m_arguments[count++] = std::bit_cast<double>(numerator(slot)) / n;
     }
   }
   for (std::size_t scan = 0; scan < products; scan += kProductsPerScan) {
@@ -100,19 +105,14 @@ int64_t ProductWindow::evaluate(uint64_t first, std::size_t products, double n, 
     for (uint64_t marked = below | above; marked != 0; marked &= marked - 1) {
       const int bit = std::countr_zero(marked);
       const auto slot = static_cast<uint32_t>(scan) + static_cast<uint32_t>(bit);
+      const int64_t y1 = numerator(slot);
       m_marked[count] = slot;
+      m_arguments[count] = std::bit_cast<double>(y1 - 1) / n;
       count += static_cast<uint32_t>(below >> bit & 1);
       m_marked[count] = 2 * kSlots + slot;
+      m_arguments[count] = std::bit_cast<double>(y1 + 1) / n;
       count += static_cast<uint32_t>(above >> bit & 1);
     }
-  }
-  // Their arguments, in a loop that the compiler runs two at a time.
-  const auto firstProduct = static_cast<double>(static_cast<int64_t>(first));
-  for (uint32_t j = 0; j < count; ++j) {
-    const auto slot = static_cast<int32_t>(m_marked[j] % kSlots);
-    const auto step = static_cast<int64_t>(m_marked[j] / kSlots) - 1;
-    const double y1 = ProductNumerator(1, firstProduct + static_cast<double>(slot));
-    m_arguments[j] = std::bit_cast<double>(std::bit_cast<int64_t>(y1) + step) / n;
   }
   // Then the sines and cosines, in a loop of nothing else, in the order of the arguments: glibc
   // takes about twice as long over arguments in no order. The argument is read once, so that the
