@@ -94,7 +94,8 @@ int64_t ProductWindow::evaluate(uint64_t first, std::size_t products, double n, 
   uint32_t count = 0;
   for (std::size_t scan = 0; scan < products; scan += kProductsPerScan) {
     for (uint64_t marked = markedAmong64(kMostProducts + scan); marked != 0; marked &= marked - 1) {
-      const auto slot = static_cast<uint32_t>(scan) + static_cast<uint32_t>(std::countr_zero(marked));
+      const auto slot =
+          static_cast<uint32_t>(scan) + static_cast<uint32_t>(std::countr_zero(marked));
       m_marked[count] = kSlots + slot;
       m_arguments[count++] = std::bit_cast<double>(numerator(slot)) / n;
     }
