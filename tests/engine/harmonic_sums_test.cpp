@@ -35,7 +35,7 @@ using testing_support::SameBits;
 
 constexpr std::size_t kMemoryBound = std::size_t{32} << 20;
 
-struct PulseCase {
+struct SumsPulseCase {
   std::string name;
   int32_t sampleCount;
   double dutyCycle;
@@ -47,7 +47,7 @@ struct LimitsCase {
   Module1::HarmonicSumsLimits limits;
 };
 
-std::ostream &operator<<(std::ostream &out, const PulseCase &row) { return out << row.name; }
+std::ostream &operator<<(std::ostream &out, const SumsPulseCase &row) { return out << row.name; }
 std::ostream &operator<<(std::ostream &out, const LimitsCase &row) { return out << row.name; }
 
 // The argument's numerator and its quotient by N, as the sums form them.
@@ -74,7 +74,7 @@ int64_t DistinctNumerators(std::span<const double> period, int32_t harmonics) {
 
 // Runs the sums over the pulse of the literal analysis and checks every bit they leave, the
 // progress, the memory, and that every numerator of the shared harmonics was evaluated once.
-void ExpectTheLiteralSums(const PulseCase &pulse, const Module1::HarmonicSumsLimits &limits) {
+void ExpectTheLiteralSums(const SumsPulseCase &pulse, const Module1::HarmonicSumsLimits &limits) {
   const reference::LiteralResult expected =
       reference::RunLiteralAnalysis({.amplitude = 10,
                                      .dutyCycle = pulse.dutyCycle,
@@ -102,7 +102,7 @@ void ExpectTheLiteralSums(const PulseCase &pulse, const Module1::HarmonicSumsLim
   EXPECT_EQ(run.sineCosineEvaluations, DistinctNumerators(period, run.harmonicsShared) + unshared);
 }
 
-class HarmonicSumsTest : public testing::TestWithParam<std::tuple<PulseCase, LimitsCase>> {};
+class HarmonicSumsTest : public testing::TestWithParam<std::tuple<SumsPulseCase, LimitsCase>> {};
 
 TEST_P(HarmonicSumsTest, MatchTheLiteralSumsAndEvaluateEachSharedNumeratorOnce) {
   const auto &[pulse, limits] = GetParam();
@@ -112,14 +112,14 @@ TEST_P(HarmonicSumsTest, MatchTheLiteralSumsAndEvaluateEachSharedNumeratorOnce) 
 INSTANTIATE_TEST_SUITE_P(
     Table, HarmonicSumsTest,
     testing::Combine(
-        testing::Values(PulseCase{"SquareWavePreset", 10000, 0.5, 10},
-                        PulseCase{"NarrowPulsePreset", 10000, 0.01, 1000},
-                        PulseCase{"PowerOfTwoSamplesEveryHarmonic", 1024, 0.5, 1025},
-                        PulseCase{"PrimeSamples", 1009, 0.37, 600},
-                        PulseCase{"OneSampleAtTheAmplitude", 64, 0, 65},
-                        PulseCase{"EverySampleAtTheAmplitude", 300, 1, 301},
+        testing::Values(SumsPulseCase{"SquareWavePreset", 10000, 0.5, 10},
+                        SumsPulseCase{"NarrowPulsePreset", 10000, 0.01, 1000},
+                        SumsPulseCase{"PowerOfTwoSamplesEveryHarmonic", 1024, 0.5, 1025},
+                        SumsPulseCase{"PrimeSamples", 1009, 0.37, 600},
+                        SumsPulseCase{"OneSampleAtTheAmplitude", 64, 0, 65},
+                        SumsPulseCase{"EverySampleAtTheAmplitude", 300, 1, 301},
                         // More samples than a window visits one by one: harmonic by harmonic.
-                        PulseCase{"ManySamplesOddCount", 9001, 0.6, 40}),
+                        SumsPulseCase{"ManySamplesOddCount", 9001, 0.6, 40}),
         testing::Values(
             LimitsCase{"AsTheAnalysisRuns", {}}, LimitsCase{"OneThread", {.threads = 1}},
             LimitsCase{"ThreeThreads", {.threads = 3}},
@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
             LimitsCase{"AFewHarmonicsShared", {.sharedHarmonics = 7, .threads = 2}},
             LimitsCase{"SmallWindowsOnOneThread", {.windowProducts = 64, .threads = 1}},
             LimitsCase{"SmallWindowsOnThreeThreads", {.windowProducts = 97, .threads = 3}})),
-    [](const testing::TestParamInfo<std::tuple<PulseCase, LimitsCase>> &row) {
+    [](const testing::TestParamInfo<std::tuple<SumsPulseCase, LimitsCase>> &row) {
       return std::get<0>(row.param).name + "_" + std::get<1>(row.param).name;
     });
 
@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
 // harmonic by harmonic, below sample by sample.
 struct EdgeCase {
   std::string name;
-  PulseCase pulse;
+  SumsPulseCase pulse;
   std::size_t windowProducts;
 };
 

@@ -39,13 +39,13 @@ std::u16string harmonicIndexUpTo(const char16_t *last) {
 }
 
 // The square-wave preset with z = 1: both commands accept it.
-constexpr EnteredValues squareWave{.amplitude = 10,
-                                   .frequencyKHz = 100,
-                                   .sampleCount = 10000,
-                                   .harmonicCount = 10,
-                                   .dutyCycle = 0.5,
-                                   .periodCount = 10,
-                                   .harmonicIndex = 1};
+constexpr EnteredValues squareWaveEntries{.amplitude = 10,
+                                          .frequencyKHz = 100,
+                                          .sampleCount = 10000,
+                                          .harmonicCount = 10,
+                                          .dutyCycle = 0.5,
+                                          .periodCount = 10,
+                                          .harmonicIndex = 1};
 
 EnteredValues with(EnteredValues values, auto change) {
   change(values);
@@ -64,75 +64,80 @@ void PrintTo(const LimitCase &row, std::ostream *out) { *out << row.name; }
 const auto none = std::nullopt;
 
 const LimitCase limitCases[] = {
-    {"SquareWave", squareWave, none, none},
+    {"SquareWave", squareWaveEntries, none, none},
 
-    {"AmplitudeAtItsMaximum", with(squareWave, [](auto &v) { v.amplitude = -1e150; }), none, none},
-    {"AmplitudeAboveItsMaximum", with(squareWave, [](auto &v) { v.amplitude = 1.0000001e150; }),
+    {"AmplitudeAtItsMaximum", with(squareWaveEntries, [](auto &v) { v.amplitude = -1e150; }), none,
+     none},
+    {"AmplitudeAboveItsMaximum",
+     with(squareWaveEntries, [](auto &v) { v.amplitude = 1.0000001e150; }), amplitude, amplitude},
+    {"AmplitudeInfinite", with(squareWaveEntries, [](auto &v) { v.amplitude = -infinity; }),
      amplitude, amplitude},
-    {"AmplitudeInfinite", with(squareWave, [](auto &v) { v.amplitude = -infinity; }), amplitude,
-     amplitude},
-    {"AmplitudeZero", with(squareWave, [](auto &v) { v.amplitude = 0; }), none, none},
+    {"AmplitudeZero", with(squareWaveEntries, [](auto &v) { v.amplitude = 0; }), none, none},
 
-    {"FrequencyZero", with(squareWave, [](auto &v) { v.frequencyKHz = 0; }), none, none},
-    {"FrequencyFiniteOnlyInKilohertz", with(squareWave, [](auto &v) { v.frequencyKHz = 1e306; }),
+    {"FrequencyZero", with(squareWaveEntries, [](auto &v) { v.frequencyKHz = 0; }), none, none},
+    {"FrequencyFiniteOnlyInKilohertz",
+     with(squareWaveEntries, [](auto &v) { v.frequencyKHz = 1e306; }), frequency, frequency},
+    {"FrequencyInfinite", with(squareWaveEntries, [](auto &v) { v.frequencyKHz = infinity; }),
      frequency, frequency},
-    {"FrequencyInfinite", with(squareWave, [](auto &v) { v.frequencyKHz = infinity; }), frequency,
-     frequency},
 
     {"OneSample",
-     with(squareWave,
+     with(squareWaveEntries,
           [](auto &v) {
             v.sampleCount = 0.51;
             v.harmonicCount = 2;
             v.harmonicIndex = 2;
           }),
      none, none},
-    {"SamplesRoundedToZero", with(squareWave, [](auto &v) { v.sampleCount = 0.5; }), tooFewSamples,
-     tooFewSamples},
-    {"SamplesNegative", with(squareWave, [](auto &v) { v.sampleCount = -3; }), tooFewSamples,
-     tooFewSamples},
-    {"SamplesBelowThirtyTwoBits", with(squareWave, [](auto &v) { v.sampleCount = -1e300; }),
+    {"SamplesRoundedToZero", with(squareWaveEntries, [](auto &v) { v.sampleCount = 0.5; }),
      tooFewSamples, tooFewSamples},
-    {"SamplesMinusInfinity", with(squareWave, [](auto &v) { v.sampleCount = -infinity; }),
+    {"SamplesNegative", with(squareWaveEntries, [](auto &v) { v.sampleCount = -3; }), tooFewSamples,
+     tooFewSamples},
+    {"SamplesBelowThirtyTwoBits", with(squareWaveEntries, [](auto &v) { v.sampleCount = -1e300; }),
+     tooFewSamples, tooFewSamples},
+    {"SamplesMinusInfinity", with(squareWaveEntries, [](auto &v) { v.sampleCount = -infinity; }),
      tooFewSamples, tooFewSamples},
     {"SamplesHalfwayRoundedDownToTheMaximum",
-     with(squareWave,
+     with(squareWaveEntries,
           [](auto &v) {
             v.sampleCount = 10000000.5;
             v.periodCount = 1;
           }),
      none, none},
-    {"SamplesAboveTheMaximum", with(squareWave, [](auto &v) { v.sampleCount = 10000001; }),
+    {"SamplesAboveTheMaximum", with(squareWaveEntries, [](auto &v) { v.sampleCount = 10000001; }),
      tooManySamples, tooManySamples},
-    {"SamplesAboveThirtyTwoBits", with(squareWave, [](auto &v) { v.sampleCount = 1e10; }),
+    {"SamplesAboveThirtyTwoBits", with(squareWaveEntries, [](auto &v) { v.sampleCount = 1e10; }),
      tooManySamples, tooManySamples},
-    {"SamplesInfinite", with(squareWave, [](auto &v) { v.sampleCount = infinity; }), tooManySamples,
-     tooManySamples},
+    {"SamplesInfinite", with(squareWaveEntries, [](auto &v) { v.sampleCount = infinity; }),
+     tooManySamples, tooManySamples},
 
-    {"HarmonicsUpToSamplesPlusOne", with(squareWave, [](auto &v) { v.harmonicCount = 10001.49; }),
-     none, none},
+    {"HarmonicsUpToSamplesPlusOne",
+     with(squareWaveEntries, [](auto &v) { v.harmonicCount = 10001.49; }), none, none},
     {"HarmonicsHalfwayRoundedUpAboveSamplesPlusOne",
-     with(squareWave, [](auto &v) { v.harmonicCount = 10001.5; }), tooManyHarmonics,
+     with(squareWaveEntries, [](auto &v) { v.harmonicCount = 10001.5; }), tooManyHarmonics,
      tooManyHarmonics},
-    {"HarmonicsAboveThirtyTwoBits", with(squareWave, [](auto &v) { v.harmonicCount = 1e12; }),
+    {"HarmonicsAboveThirtyTwoBits",
+     with(squareWaveEntries, [](auto &v) { v.harmonicCount = 1e12; }), tooManyHarmonics,
+     tooManyHarmonics},
+    {"HarmonicsInfinite", with(squareWaveEntries, [](auto &v) { v.harmonicCount = infinity; }),
      tooManyHarmonics, tooManyHarmonics},
-    {"HarmonicsInfinite", with(squareWave, [](auto &v) { v.harmonicCount = infinity; }),
-     tooManyHarmonics, tooManyHarmonics},
-    {"HarmonicsSmallNegative", with(squareWave, [](auto &v) { v.harmonicCount = -5; }), none, none},
-    {"HarmonicsBelowThirtyTwoBits", with(squareWave, [](auto &v) { v.harmonicCount = -3e9; }),
-     harmonicsOutOfRange, harmonicsOutOfRange},
-    {"HarmonicsMinusInfinity", with(squareWave, [](auto &v) { v.harmonicCount = -infinity; }),
-     harmonicsOutOfRange, harmonicsOutOfRange},
+    {"HarmonicsSmallNegative", with(squareWaveEntries, [](auto &v) { v.harmonicCount = -5; }), none,
+     none},
+    {"HarmonicsBelowThirtyTwoBits",
+     with(squareWaveEntries, [](auto &v) { v.harmonicCount = -3e9; }), harmonicsOutOfRange,
+     harmonicsOutOfRange},
+    {"HarmonicsMinusInfinity",
+     with(squareWaveEntries, [](auto &v) { v.harmonicCount = -infinity; }), harmonicsOutOfRange,
+     harmonicsOutOfRange},
 
     {"PulseReachingIndexNPlusOne",
-     with(squareWave,
+     with(squareWaveEntries,
           [](auto &v) {
             v.sampleCount = 10;
             v.dutyCycle = 1.1;
           }),
      none, none},
     {"PulseBeyondTheArrays",
-     with(squareWave,
+     with(squareWaveEntries,
           [](auto &v) {
             v.sampleCount = 10;
             v.harmonicCount = 5;
@@ -140,7 +145,7 @@ const LimitCase limitCases[] = {
           }),
      dutyCycle, dutyCycle},
     {"PulseClearedAtIndexZero",
-     with(squareWave,
+     with(squareWaveEntries,
           [](auto &v) {
             v.sampleCount = 10;
             v.harmonicCount = 5;
@@ -148,37 +153,41 @@ const LimitCase limitCases[] = {
           }),
      none, none},
     {"ClearingBeforeIndexZero",
-     with(squareWave,
+     with(squareWaveEntries,
           [](auto &v) {
             v.sampleCount = 10;
             v.harmonicCount = 5;
             v.dutyCycle = -0.2;
           }),
      dutyCycle, dutyCycle},
-    {"DutyCycleHuge", with(squareWave, [](auto &v) { v.dutyCycle = 1e300; }), dutyCycle, dutyCycle},
-    {"DutyCycleInfinite", with(squareWave, [](auto &v) { v.dutyCycle = -infinity; }), dutyCycle,
+    {"DutyCycleHuge", with(squareWaveEntries, [](auto &v) { v.dutyCycle = 1e300; }), dutyCycle,
      dutyCycle},
+    {"DutyCycleInfinite", with(squareWaveEntries, [](auto &v) { v.dutyCycle = -infinity; }),
+     dutyCycle, dutyCycle},
 
-    {"TenMillionSegments", with(squareWave, [](auto &v) { v.periodCount = 1000.5; }), none, none},
-    {"MoreThanTenMillionSegments", with(squareWave, [](auto &v) { v.periodCount = 1001; }), none,
-     segments},
-    {"PeriodsNegative", with(squareWave, [](auto &v) { v.periodCount = -1e9; }), none, none},
-    {"PeriodsBeyondThirtyTwoBits", with(squareWave, [](auto &v) { v.periodCount = 1e300; }), none,
-     periods},
-    {"PeriodsInfinite", with(squareWave, [](auto &v) { v.periodCount = -infinity; }), none,
-     periods},
-
-    {"HarmonicZero", with(squareWave, [](auto &v) { v.harmonicIndex = -0.5; }), none, none},
-    {"HarmonicSamplesPlusOne", with(squareWave, [](auto &v) { v.harmonicIndex = 10001; }), none,
+    {"TenMillionSegments", with(squareWaveEntries, [](auto &v) { v.periodCount = 1000.5; }), none,
      none},
-    {"HarmonicNegative", with(squareWave, [](auto &v) { v.harmonicIndex = -1; }),
+    {"MoreThanTenMillionSegments", with(squareWaveEntries, [](auto &v) { v.periodCount = 1001; }),
+     none, segments},
+    {"PeriodsNegative", with(squareWaveEntries, [](auto &v) { v.periodCount = -1e9; }), none, none},
+    {"PeriodsBeyondThirtyTwoBits", with(squareWaveEntries, [](auto &v) { v.periodCount = 1e300; }),
+     none, periods},
+    {"PeriodsInfinite", with(squareWaveEntries, [](auto &v) { v.periodCount = -infinity; }), none,
+     periods},
+
+    {"HarmonicZero", with(squareWaveEntries, [](auto &v) { v.harmonicIndex = -0.5; }), none, none},
+    {"HarmonicSamplesPlusOne", with(squareWaveEntries, [](auto &v) { v.harmonicIndex = 10001; }),
+     none, none},
+    {"HarmonicNegative", with(squareWaveEntries, [](auto &v) { v.harmonicIndex = -1; }),
      harmonicIndexUpTo(u"10001"), none},
-    {"HarmonicBeyondTheSpectrum", with(squareWave, [](auto &v) { v.harmonicIndex = 10001.51; }),
+    {"HarmonicBeyondTheSpectrum",
+     with(squareWaveEntries, [](auto &v) { v.harmonicIndex = 10001.51; }),
      harmonicIndexUpTo(u"10001"), none},
-    {"HarmonicBeyondThirtyTwoBits", with(squareWave, [](auto &v) { v.harmonicIndex = 1e20; }),
-     harmonicIndexUpTo(u"10001"), none},
+    {"HarmonicBeyondThirtyTwoBits",
+     with(squareWaveEntries, [](auto &v) { v.harmonicIndex = 1e20; }), harmonicIndexUpTo(u"10001"),
+     none},
     {"HarmonicBeyondTheSpectrumOfTenMillionSamples",
-     with(squareWave,
+     with(squareWaveEntries,
           [](auto &v) {
             v.sampleCount = 1e7;
             v.harmonicIndex = infinity;
@@ -187,21 +196,21 @@ const LimitCase limitCases[] = {
 
     // Several broken limits: the first field in the order of the commands wins.
     {"AmplitudeBeforeSamples",
-     with(squareWave,
+     with(squareWaveEntries,
           [](auto &v) {
             v.amplitude = infinity;
             v.sampleCount = 0;
           }),
      amplitude, amplitude},
     {"FrequencyBeforeSamples",
-     with(squareWave,
+     with(squareWaveEntries,
           [](auto &v) {
             v.frequencyKHz = 1e306;
             v.sampleCount = 0;
           }),
      frequency, frequency},
     {"SamplesBeforeHarmonicsAndDutyCycle",
-     with(squareWave,
+     with(squareWaveEntries,
           [](auto &v) {
             v.sampleCount = 2e7;
             v.harmonicCount = -infinity;
@@ -209,14 +218,14 @@ const LimitCase limitCases[] = {
           }),
      tooManySamples, tooManySamples},
     {"HarmonicsBeforeDutyCycle",
-     with(squareWave,
+     with(squareWaveEntries,
           [](auto &v) {
             v.harmonicCount = 20000;
             v.dutyCycle = 2;
           }),
      tooManyHarmonics, tooManyHarmonics},
     {"DutyCycleBeforePeriodsAndHarmonic",
-     with(squareWave,
+     with(squareWaveEntries,
           [](auto &v) {
             v.dutyCycle = 2;
             v.periodCount = infinity;

@@ -15,6 +15,7 @@
 #include <ostream>
 #include <vector>
 
+#include "design_colours.h"
 #include "engine/analysis_state.h"
 #include "entry/form1.h"
 #include "graph_window.h"
@@ -23,7 +24,6 @@
 #include "qstring_printer.h"
 
 inline const QColor pink(255, 192, 192);
-inline const QColor green(0, 255, 0);
 
 // The seven fields in the order the commands examine them.
 inline constexpr const char *fieldNames[] = {"Text7", "Text12", "Text13", "Text3",

@@ -93,15 +93,16 @@ TEST_P(Form1Cancelled, CreatesNoGraphWindow) {
 INSTANTIATE_TEST_SUITE_P(Huge, Form1Cancelled, testing::ValuesIn(longCases),
                          testing_support::CaseName{});
 
-struct PresetCase {
+struct PresetCommandCase {
   const char *name;
   const char *preset;
   const char *command;
 };
 
-void PrintTo(const PresetCase &row, std::ostream *out) { *out << row.name; }
+void PrintTo(const PresetCommandCase &row, std::ostream *out) { *out << row.name; }
 
-class Form1BehindTheWindow : public Form1LongWork, public testing::WithParamInterface<PresetCase> {
+class Form1BehindTheWindow : public Form1LongWork,
+                             public testing::WithParamInterface<PresetCommandCase> {
  protected:
   // The preset with z = 3, after another preset's drawing, then the command.
   Everything afterCommand() {
@@ -128,11 +129,12 @@ TEST_P(Form1BehindTheWindow, GivesTheBitsAndPixelsOfTheHandler) {
   EXPECT_TRUE(SameEverything(inTheHandler, behindTheWindow, FieldCheck::Compared));
 }
 
-INSTANTIATE_TEST_SUITE_P(Presets, Form1BehindTheWindow,
-                         testing::Values(PresetCase{"ComputeSquareWave", "Option1", "Command1"},
-                                         PresetCase{"ComputeNarrowPulses", "Option2", "Command1"},
-                                         PresetCase{"GraphsSquareWave", "Option1", "Command2"},
-                                         PresetCase{"GraphsNarrowPulses", "Option2", "Command2"}),
-                         testing_support::CaseName{});
+INSTANTIATE_TEST_SUITE_P(
+    Presets, Form1BehindTheWindow,
+    testing::Values(PresetCommandCase{"ComputeSquareWave", "Option1", "Command1"},
+                    PresetCommandCase{"ComputeNarrowPulses", "Option2", "Command1"},
+                    PresetCommandCase{"GraphsSquareWave", "Option1", "Command2"},
+                    PresetCommandCase{"GraphsNarrowPulses", "Option2", "Command2"}),
+    testing_support::CaseName{});
 
 }  // namespace

@@ -14,8 +14,6 @@
 
 namespace {
 
-Form3 *harmonicsWindow() { return platform::RequestedWindows::program().find<Form3>(); }
-
 // The parameter window's way to the harmonics window.
 class Form1MenuTest : public Form1Test {
  protected:

@@ -18,10 +18,10 @@ namespace {
 
 using FieldTexts = std::vector<std::pair<const char *, const char *>>;
 
-const FieldTexts squareWave = {{"Text7", "10"}, {"Text12", "100"}, {"Text13", "10000"},
-                               {"Text8", "10"}, {"Text1", "0.5"},  {"Text3", "10"}};
-const FieldTexts narrowPulses = {{"Text7", "10"}, {"Text12", "100"}, {"Text13", "10000"},
-                                 {"Text8", "10"}, {"Text1", "0.01"}, {"Text3", "1000"}};
+const FieldTexts squareWaveTexts = {{"Text7", "10"}, {"Text12", "100"}, {"Text13", "10000"},
+                                    {"Text8", "10"}, {"Text1", "0.5"},  {"Text3", "10"}};
+const FieldTexts narrowPulseTexts = {{"Text7", "10"}, {"Text12", "100"}, {"Text13", "10000"},
+                                     {"Text8", "10"}, {"Text1", "0.01"}, {"Text3", "1000"}};
 
 struct PresetCase {
   const char *name;
@@ -34,12 +34,12 @@ struct PresetCase {
 void PrintTo(const PresetCase &row, std::ostream *out) { *out << row.name; }
 
 const PresetCase presetCases[] = {
-    {"SquareWaveByLeftButton", "Option1", Qt::LeftButton, Qt::NoModifier, squareWave},
-    {"SquareWaveByRightButton", "Option1", Qt::RightButton, Qt::NoModifier, squareWave},
-    {"NarrowPulsesByLeftButton", "Option2", Qt::LeftButton, Qt::NoModifier, narrowPulses},
-    {"NarrowPulsesByRightButton", "Option2", Qt::RightButton, Qt::NoModifier, narrowPulses},
+    {"SquareWaveByLeftButton", "Option1", Qt::LeftButton, Qt::NoModifier, squareWaveTexts},
+    {"SquareWaveByRightButton", "Option1", Qt::RightButton, Qt::NoModifier, squareWaveTexts},
+    {"NarrowPulsesByLeftButton", "Option2", Qt::LeftButton, Qt::NoModifier, narrowPulseTexts},
+    {"NarrowPulsesByRightButton", "Option2", Qt::RightButton, Qt::NoModifier, narrowPulseTexts},
     {"NarrowPulsesByMiddleButtonWithShift", "Option2", Qt::MiddleButton, Qt::ShiftModifier,
-     narrowPulses},
+     narrowPulseTexts},
 };
 
 class Form1Preset : public Form1Test, public testing::WithParamInterface<PresetCase> {};

@@ -7,8 +7,6 @@
 #include <QTest>
 
 #include "form1_fixture.h"
-#include "harmonics/form3.h"
-#include "platform/requested_windows.h"
 
 // The parameter window with the square wave computed at harmonic 1 and drawn, and the
 // harmonics window open: the windows whose texts the language tests read.
@@ -24,6 +22,4 @@ class SquareWaveWindowsTest : public Form1Test {
     QTest::keyClick(&field("Text7"), Qt::Key_T, Qt::ControlModifier);
     ASSERT_NE(harmonicsWindow(), nullptr);
   }
-
-  static Form3 *harmonicsWindow() { return platform::RequestedWindows::program().find<Form3>(); }
 };

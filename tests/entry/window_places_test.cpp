@@ -20,7 +20,6 @@
 
 namespace {
 
-Form3 *harmonicsWindow() { return platform::RequestedWindows::program().find<Form3>(); }
 HelpWindow *guide() { return platform::RequestedWindows::program().find<HelpWindow>(); }
 
 void deleteClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }

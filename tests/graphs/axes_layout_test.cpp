@@ -211,25 +211,25 @@ struct LayoutCase {
 
 void PrintTo(const LayoutCase &row, std::ostream *out) { *out << row.name; }
 
-const PlotGeometry squareWave(10, 100000, 10, 10, SquareSpectrumPeak);
+const PlotGeometry squareWaveGeometry(10, 100000, 10, 10, SquareSpectrumPeak);
 const PlotGeometry squareWaveInDecibels(10, 100000, 10, 10, SquareSpectrumPeak,
                                         SpectrumScale::Decibels);
-const PlotGeometry narrowPulses(10, 100000, 1000, 10, NarrowSpectrumPeak);
+const PlotGeometry narrowPulseGeometry(10, 100000, 1000, 10, NarrowSpectrumPeak);
 const PlotGeometry narrowPulsesInDecibels(10, 100000, 1000, 10, NarrowSpectrumPeak,
                                           SpectrumScale::Decibels);
 const PlotGeometry zeroPeaks(10, 100000, 10, 0, 0);
 
 const LayoutCase layoutCases[] = {
-    {"SquareWaveOnScreen", screen, squareWave, true},
+    {"SquareWaveOnScreen", screen, squareWaveGeometry, true},
     {"SquareWaveInDecibelsOnScreen", screen, squareWaveInDecibels, true},
-    {"NarrowPulsesOnScreen", screen, narrowPulses, true},
+    {"NarrowPulsesOnScreen", screen, narrowPulseGeometry, true},
     {"NarrowPulsesInDecibelsOnScreen", screen, narrowPulsesInDecibels, true},
     {"ZeroPeaksOnScreen", screen, zeroPeaks, true},
-    {"SquareWaveOnAPage", page, squareWave, true},
+    {"SquareWaveOnAPage", page, squareWaveGeometry, true},
     {"NarrowPulsesInDecibelsOnAPage", page, narrowPulsesInDecibels, true},
-    {"SquareWaveInASmallBox", smallBox, squareWave, false},
+    {"SquareWaveInASmallBox", smallBox, squareWaveGeometry, false},
     {"NarrowPulsesInDecibelsInASmallBox", smallBox, narrowPulsesInDecibels, false},
-    {"SquareWaveInATinyBox", tinyBox, squareWave, false},
+    {"SquareWaveInATinyBox", tinyBox, squareWaveGeometry, false},
 };
 
 class AxesLayout : public testing::TestWithParam<LayoutCase> {};
@@ -328,7 +328,7 @@ INSTANTIATE_TEST_SUITE_P(Devices, AxesLayout, testing::ValuesIn(layoutCases),
 
 // At the graph window's size only the numbers under a title or past an edge are left out.
 TEST(AxesLayoutOnScreen, LeavesOutOnlyTheNumbersUnderATitleOrPastAnEdge) {
-  const plot::AxesLayout linear = layoutOn(screen, squareWave);
+  const plot::AxesLayout linear = layoutOn(screen, squareWaveGeometry);
   // The time's 0 lies under its title, which also stands where the signal's 0 would; 100 would
   // pass the right edge, as the frequency's 1.0 would run into the spectrum's title.
   EXPECT_EQ(keptOf(linear, AxisScale::Time, false), QStringLiteral("20 40 60 80"));

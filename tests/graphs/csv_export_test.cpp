@@ -25,7 +25,7 @@ namespace {
 using exports::CsvLayout;
 
 // How each layout separates what it writes.
-struct LayoutCase {
+struct CsvLayoutCase {
   const char *name;
   CsvLayout layout;
   char separator;
@@ -33,7 +33,7 @@ struct LayoutCase {
   bool parameterLines;
 };
 
-const LayoutCase layoutCases[] = {
+const CsvLayoutCase csvLayoutCases[] = {
     {"Plain", CsvLayout::Plain, ',', '.', false},
     {"WithParameters", CsvLayout::WithParameters, ',', '.', true},
     {"ItalianSpreadsheet", CsvLayout::ItalianSpreadsheet, ';', ',', false},
@@ -44,7 +44,7 @@ constexpr int ParameterLineCount = 7;
 
 // The cells of each line after the column header, which is checked and dropped, as are the lines
 // of the parameters before it.
-QList<QList<QByteArray>> rowsOf(const QByteArray &csv, const LayoutCase &layout,
+QList<QList<QByteArray>> rowsOf(const QByteArray &csv, const CsvLayoutCase &layout,
                                 const QList<QByteArray> &columns) {
   QList<QByteArray> lines = csvLines(csv);
   const qsizetype headerLine = layout.parameterLines ? ParameterLineCount : 0;
@@ -118,7 +118,7 @@ class CsvExport : public GraphWindowTest, public testing::WithParamInterface<Csv
   }
 };
 
-std::string where(const LayoutCase &layout, const char *column, qsizetype row) {
+std::string where(const CsvLayoutCase &layout, const char *column, qsizetype row) {
   return std::string(layout.name) + " " + column + " in row " + std::to_string(row);
 }
 
@@ -126,7 +126,7 @@ TEST_P(CsvExport, SamplesOfOnePeriodReadBackBitForBit) {
   const plot::DrawnPlot plot = analyseAsDrawn(GetParam().parameters);
   const Module1::CommittedAnalysis &analysis = *plot.analysis;
   const int32_t n = analysis.Result.Parameters.SampleCount;
-  for (const LayoutCase &layout : layoutCases) {
+  for (const CsvLayoutCase &layout : csvLayoutCases) {
     const auto rows = rowsOf(written([&] { return exports::samplesCsv(analysis, layout.layout); }),
                              layout, sampleColumns);
     // The samples that the d.c. component averages, not the next period's first.
@@ -147,7 +147,7 @@ TEST_P(CsvExport, HarmonicsReadBackBitForBit) {
   const Module1::AnalysisResult &result = analysis.Result;
   const int32_t h = Module1::ToWhole(result.Parameters.HarmonicCount);
   const double a = result.Parameters.Amplitude;
-  for (const LayoutCase &layout : layoutCases) {
+  for (const CsvLayoutCase &layout : csvLayoutCases) {
     const auto rows =
         rowsOf(written([&] { return exports::harmonicsCsv(plot, standIns, layout.layout); }),
                layout, harmonicColumns);
@@ -240,10 +240,10 @@ TEST(CsvFilters, OfferTheThreeLayoutsPlainFirst) {
   EXPECT_EQ(exports::csvFileFilters(),
             QStringLiteral("File CSV (*.csv);;CSV con intestazione (*.csv);;"
                            "CSV per fogli di calcolo italiani (*.csv)"));
-  for (const LayoutCase &layout : layoutCases) {
+  for (const CsvLayoutCase &layout : csvLayoutCases) {
     const QString filter = exports::csvFileFilters()
                                .split(QStringLiteral(";;"))
-                               .value(static_cast<qsizetype>(&layout - layoutCases));
+                               .value(static_cast<qsizetype>(&layout - csvLayoutCases));
     EXPECT_EQ(exports::csvLayoutOf(filter), layout.layout) << layout.name;
   }
   EXPECT_EQ(exports::csvLayoutOf(QString()), CsvLayout::Plain);
@@ -253,7 +253,7 @@ TEST(CsvFilters, OfferTheThreeLayoutsPlainFirst) {
 TEST_F(GraphWindowTest, ASignalOfNoFrequencyHasNoTimes) {
   const plot::DrawnPlot plot =
       analyseAsDrawn(with(SquareWave, [](PulseParameters &p) { p.frequencyHz = 0; }));
-  const auto rows = rowsOf(exports::samplesCsv(*plot.analysis), layoutCases[0], sampleColumns);
+  const auto rows = rowsOf(exports::samplesCsv(*plot.analysis), csvLayoutCases[0], sampleColumns);
   ASSERT_EQ(rows.size(), 10000);
   for (qsizetype i = 0; i < rows.size(); ++i) {
     ASSERT_EQ(rows[i].size(), 3);
@@ -267,7 +267,8 @@ TEST_F(GraphWindowTest, ASignalOfNoFrequencyHasNoTimes) {
 TEST_F(GraphWindowTest, NoHarmonicsLeaveTheDcRowAlone) {
   const plot::DrawnPlot plot =
       analyseAsDrawn(with(SquareWave, [](PulseParameters &p) { p.harmonicCount = 0.4; }));
-  const auto rows = rowsOf(exports::harmonicsCsv(plot, standIns), layoutCases[0], harmonicColumns);
+  const auto rows =
+      rowsOf(exports::harmonicsCsv(plot, standIns), csvLayoutCases[0], harmonicColumns);
   ASSERT_EQ(rows.size(), 1);
   expectCellBits(rows[0][4], plot.analysis->Result.DcComponent, "modulo in row 0");
 }
@@ -277,7 +278,8 @@ TEST_F(GraphWindowTest, NoHarmonicsLeaveTheDcRowAlone) {
 TEST_F(GraphWindowTest, UndefinedPhasesAreEmptyCells) {
   const plot::DrawnPlot full =
       analyseAsDrawn(with(SquareWave, [](PulseParameters &p) { p.dutyCycle = 1; }));
-  const auto rows = rowsOf(exports::harmonicsCsv(full, standIns), layoutCases[0], harmonicColumns);
+  const auto rows =
+      rowsOf(exports::harmonicsCsv(full, standIns), csvLayoutCases[0], harmonicColumns);
   ASSERT_EQ(rows.size(), 11);
   EXPECT_EQ(rows[0][7], QByteArray("0"));
   EXPECT_EQ(rows[0][8], QByteArray("0"));
@@ -286,7 +288,7 @@ TEST_F(GraphWindowTest, UndefinedPhasesAreEmptyCells) {
   }
   const plot::DrawnPlot square = analyseAsDrawn(SquareWave);
   const auto squareRows =
-      rowsOf(exports::harmonicsCsv(square, standIns), layoutCases[0], harmonicColumns);
+      rowsOf(exports::harmonicsCsv(square, standIns), csvLayoutCases[0], harmonicColumns);
   EXPECT_EQ(squareRows[1][8], QByteArray("-90"));
   EXPECT_NEAR(numberInCell(squareRows[1][7]).value_or(0), -90, 1e-9);
 }

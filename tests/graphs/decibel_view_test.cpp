@@ -63,14 +63,14 @@ TEST_F(DecibelView, TheReadOutInvertsTheHeights) {
   EXPECT_EQ(plot::decibelModulusAt(30, 0), 0);
 }
 
-struct TextCase {
+struct DecibelTextCase {
   const char *name;
   double kilohertz;
   double volts;
   const char *text;
 };
 
-const TextCase textCases[] = {
+const DecibelTextCase decibelTextCases[] = {
     {"Fundamental", 100, 6.366197723675814, "f= 100.00kHz ; |S(f)| = 6.37E+00V (16.08 dBV)"},
     {"BelowOneVolt", 300, 0.1, "f= 300.00kHz ; |S(f)| = 1.00E-01V (-20.00 dBV)"},
     {"OneVolt", 0, 1, "f= 0.00kHz ; |S(f)| = 1.00E+00V (0.00 dBV)"},
@@ -78,7 +78,7 @@ const TextCase textCases[] = {
 };
 
 TEST(DecibelSpectrumText, AddsTheLevelInDbvToTheLinearText) {
-  for (const TextCase &row : textCases) {
+  for (const DecibelTextCase &row : decibelTextCases) {
     EXPECT_EQ(readout::decibelSpectrumText(row.kilohertz, row.volts), QString::fromUtf8(row.text))
         << row.name;
     EXPECT_TRUE(readout::decibelSpectrumText(row.kilohertz, row.volts)

@@ -23,17 +23,19 @@ struct NameCase {
   const char *fileName;
 };
 
-constexpr Module1::AnalysisParameters squareWave{10, 0.5, 10000, 10};
-constexpr Module1::AnalysisParameters narrowPulses{10, 0.01, 10000, 1000};
+constexpr Module1::AnalysisParameters squareWaveParameters{10, 0.5, 10000, 10};
+constexpr Module1::AnalysisParameters narrowPulseParameters{10, 0.01, 10000, 1000};
 
 const NameCase nameCases[] = {
-    {"Png", ExportFile::PngImage, squareWave, "spettro_D0.5_N10000_M10.png"},
-    {"Svg", ExportFile::SvgImage, squareWave, "spettro_D0.5_N10000_M10.svg"},
-    {"Pdf", ExportFile::PdfDocument, squareWave, "spettro_D0.5_N10000_M10.pdf"},
-    {"Harmonics", ExportFile::HarmonicsCsv, squareWave, "spettro_armoniche_D0.5_N10000_M10.csv"},
-    {"Samples", ExportFile::SamplesCsv, squareWave, "spettro_campioni_D0.5_N10000_M10.csv"},
-    {"Session", ExportFile::Session, squareWave, "spettro_D0.5_N10000_M10.spettro"},
-    {"NarrowPulses", ExportFile::HarmonicsCsv, narrowPulses,
+    {"Png", ExportFile::PngImage, squareWaveParameters, "spettro_D0.5_N10000_M10.png"},
+    {"Svg", ExportFile::SvgImage, squareWaveParameters, "spettro_D0.5_N10000_M10.svg"},
+    {"Pdf", ExportFile::PdfDocument, squareWaveParameters, "spettro_D0.5_N10000_M10.pdf"},
+    {"Harmonics", ExportFile::HarmonicsCsv, squareWaveParameters,
+     "spettro_armoniche_D0.5_N10000_M10.csv"},
+    {"Samples", ExportFile::SamplesCsv, squareWaveParameters,
+     "spettro_campioni_D0.5_N10000_M10.csv"},
+    {"Session", ExportFile::Session, squareWaveParameters, "spettro_D0.5_N10000_M10.spettro"},
+    {"NarrowPulses", ExportFile::HarmonicsCsv, narrowPulseParameters,
      "spettro_armoniche_D0.01_N10000_M1000.csv"},
     // Entered values keep every digit they need, and a fraction of a harmonic count stays.
     {"FullPrecision",
@@ -94,14 +96,14 @@ class SaveStartFolder : public testing::Test {
 TEST_F(SaveStartFolder, IsTheHomeFolderWithoutADocumentsFolder) {
   ASSERT_FALSE(QDir(home("Documents")).exists());
   EXPECT_EQ(exports::saveStartFolder(), home());
-  EXPECT_EQ(exports::exportFilePath(ExportFile::PngImage, squareWave),
+  EXPECT_EQ(exports::exportFilePath(ExportFile::PngImage, squareWaveParameters),
             home("spettro_D0.5_N10000_M10.png"));
 }
 
 TEST_F(SaveStartFolder, IsTheDocumentsFolderWhereThereIsOne) {
   ASSERT_TRUE(QDir(home()).mkdir(QStringLiteral("Documents")));
   EXPECT_EQ(exports::saveStartFolder(), home("Documents"));
-  EXPECT_EQ(exports::exportFilePath(ExportFile::HarmonicsCsv, squareWave),
+  EXPECT_EQ(exports::exportFilePath(ExportFile::HarmonicsCsv, squareWaveParameters),
             home("Documents/spettro_armoniche_D0.5_N10000_M10.csv"));
 }
 
@@ -110,7 +112,7 @@ TEST_F(SaveStartFolder, IsTheFolderLastSavedInWhileItExists) {
   ASSERT_TRUE(QDir(home()).mkdir(QStringLiteral("relazione")));
   exports::rememberSaveFolder(home("relazione"));
   EXPECT_EQ(exports::saveStartFolder(), home("relazione"));
-  EXPECT_EQ(exports::exportFilePath(ExportFile::SamplesCsv, squareWave),
+  EXPECT_EQ(exports::exportFilePath(ExportFile::SamplesCsv, squareWaveParameters),
             home("relazione/spettro_campioni_D0.5_N10000_M10.csv"));
   ASSERT_TRUE(QDir(home("relazione")).removeRecursively());
   EXPECT_EQ(exports::saveStartFolder(), home("Documents"));

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <map>
 
+#include "design_colours.h"
 #include "graph_window.h"
 #include "graphs/form2.h"
 #include "qstring_printer.h"
@@ -15,8 +16,6 @@
 namespace {
 
 using plot::SpectrumScale;
-
-const QColor blue = QColor::fromRgb(0, 0, 255);
 
 // The tops of the spectrum's lines that Picture1's drawings hand over, by abscissa.
 class SpectrumTops {
@@ -88,14 +87,14 @@ TEST_F(Form2Decibels, TheNextDrawingIsShownInDecibelsToo) {
   EXPECT_TRUE(sameImages(shown(), narrowInDecibels));
 }
 
-struct ReadOutCase {
+struct DecibelReadOutCase {
   const char *name;
   SpectrumScale scale;
   float x, y;
   const char *text;
 };
 
-const ReadOutCase readOutCases[] = {
+const DecibelReadOutCase decibelReadOutCases[] = {
     {"SignalLinear", SpectrumScale::Linear, 10, 95, "t= 10.00usec ; s(t) = 1.00E+01V"},
     {"SignalDecibels", SpectrumScale::Decibels, 10, 95, "t= 10.00usec ; s(t) = 1.00E+01V"},
     {"PeakLinear", SpectrumScale::Linear, 10, 45, "f= 100.00kHz ; |S(f)| = 6.37E+00V"},
@@ -108,7 +107,7 @@ const ReadOutCase readOutCases[] = {
 };
 
 class Form2DecibelReadOut : public Form2Decibels,
-                            public testing::WithParamInterface<ReadOutCase> {};
+                            public testing::WithParamInterface<DecibelReadOutCase> {};
 
 TEST_P(Form2DecibelReadOut, ReadsTheHalfUnderThePointerOnTheWindowsScale) {
   draw(SquareWave);
@@ -116,7 +115,7 @@ TEST_P(Form2DecibelReadOut, ReadsTheHalfUnderThePointerOnTheWindowsScale) {
   EXPECT_EQ(readOut(GetParam().x, GetParam().y), QString::fromUtf8(GetParam().text));
 }
 
-INSTANTIATE_TEST_SUITE_P(Views, Form2DecibelReadOut, testing::ValuesIn(readOutCases),
+INSTANTIATE_TEST_SUITE_P(Views, Form2DecibelReadOut, testing::ValuesIn(decibelReadOutCases),
                          [](const auto &row) { return std::string(row.param.name); });
 
 TEST_F(Form2Decibels, AZeroPeakLiesOnTheAxisAndReadsMinusInfinity) {

@@ -14,6 +14,7 @@
 
 #include "case_name.h"
 #include "committed_plot.h"
+#include "design_colours.h"
 #include "grabbed_pixels.h"
 #include "graph_window.h"
 #include "graphs/plot_fit.h"
@@ -30,7 +31,6 @@ namespace {
 using graphs::PlotFit;
 
 const QColor red(255, 0, 0);
-const QColor blue(0, 0, 255);
 const QColor orange(255, 128, 0);
 
 const char *const controlNames[] = {"Picture1", "Option1", "Option3", "Label1", "Label2"};
@@ -184,19 +184,19 @@ INSTANTIATE_TEST_SUITE_P(Sizes, Form2FitLayout, testing::ValuesIn(fitCases),
 
 // The areas are chosen so that the points below fall on whole pixels: the pointer there reads
 // exactly the values of the line drawn there.
-struct ReadOutCase {
+struct FitReadOutCase {
   const char *name;
   QSize plotArea;
 };
 
-void PrintTo(const ReadOutCase &row, std::ostream *out) { *out << row.name; }
+void PrintTo(const FitReadOutCase &row, std::ostream *out) { *out << row.name; }
 
-const ReadOutCase readOutCases[] = {
+const FitReadOutCase fitReadOutCases[] = {
     {"Larger", {1301, 801}},
     {"Smaller", {701, 401}},
 };
 
-class Form2FitDrawing : public Form2Fit, public testing::WithParamInterface<ReadOutCase> {};
+class Form2FitDrawing : public Form2Fit, public testing::WithParamInterface<FitReadOutCase> {};
 
 TEST_P(Form2FitDrawing, IsDrawnAgainForTheNewSizeAndReadsOutThere) {
   draw(SquareWave);
@@ -220,7 +220,7 @@ TEST_P(Form2FitDrawing, IsDrawnAgainForTheNewSizeAndReadsOutThere) {
   EXPECT_TRUE(showsAFreshDrawing(SquareWave));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, Form2FitDrawing, testing::ValuesIn(readOutCases),
+INSTANTIATE_TEST_SUITE_P(Sizes, Form2FitDrawing, testing::ValuesIn(fitReadOutCases),
                          testing_support::CaseName{});
 
 TEST_F(Form2Fit, ABurstOfResizesRedrawsOnceWhenItStops) {

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "committed_plot.h"
+#include "design_colours.h"
 #include "graph_window.h"
 #include "graphs/form2.h"
 #include "graphs/keyboard_cursor.h"
@@ -24,9 +25,7 @@ namespace {
 
 using plot::SpectrumView;
 
-const QColor blue = QColor::fromRgb(0, 0, 255);
 const QColor black = QColor::fromRgb(0, 0, 0);
-const QColor background = QColor::fromRgb(255, 255, 192);
 
 // The spectrum's vertical lines that Picture1's drawings hand over, by abscissa: their two ends.
 class SpectrumLines {
@@ -163,13 +162,13 @@ TEST_F(Form2Phase, AZoomShowsThePhasesOfItsRange) {
   EXPECT_EQ(readOut(25, 11.25f), QStringLiteral("f= 300.00kHz ; fase = -90.0°"));
 }
 
-struct ReadOutCase {
+struct PhaseReadOutCase {
   const char *name;
   float x, y;
   const char *text;
 };
 
-const ReadOutCase readOutCases[] = {
+const PhaseReadOutCase phaseReadOutCases[] = {
     {"QuarterTurnBehind", 10, 11.25f, "f= 100.00kHz ; fase = -90.0°"},
     {"OnTheAxis", 30, 22.5f, "f= 300.00kHz ; fase = 0.0°"},
     {"HalfTurn", 50, 45, "f= 500.00kHz ; fase = 180.0°"},
@@ -178,7 +177,8 @@ const ReadOutCase readOutCases[] = {
     {"SignalStaysAsItWas", 50, 95, "t= 50.00usec ; s(t) = 1.00E+01V"},
 };
 
-class Form2PhaseReadOut : public Form2Phase, public testing::WithParamInterface<ReadOutCase> {};
+class Form2PhaseReadOut : public Form2Phase,
+                          public testing::WithParamInterface<PhaseReadOutCase> {};
 
 TEST_P(Form2PhaseReadOut, ReadsThePhaseAtThePointersHeight) {
   draw(SquareWave);
@@ -186,7 +186,7 @@ TEST_P(Form2PhaseReadOut, ReadsThePhaseAtThePointersHeight) {
   EXPECT_EQ(readOut(GetParam().x, GetParam().y), QString::fromUtf8(GetParam().text));
 }
 
-INSTANTIATE_TEST_SUITE_P(SquareWave, Form2PhaseReadOut, testing::ValuesIn(readOutCases),
+INSTANTIATE_TEST_SUITE_P(SquareWave, Form2PhaseReadOut, testing::ValuesIn(phaseReadOutCases),
                          [](const auto &row) { return std::string(row.param.name); });
 
 TEST_F(Form2Phase, TheEnvelopeIsHiddenWhileThePhasesAreShownAndComesBackAfter) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "case_name.h"
+#include "design_colours.h"
 #include "engine/pulse_theory.h"
 #include "graphs/readout.h"
 #include "plot/horizontal_zoom.h"
@@ -30,7 +31,6 @@ using plot::ValueRange;
 using plot::ZoomedGraph;
 
 const QColor red(255, 0, 0);
-const QColor blue(0, 0, 255);
 
 struct Line {
   float x1, y1, x2, y2;

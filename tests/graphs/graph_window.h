@@ -4,15 +4,23 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QImage>
+#include <QPoint>
+#include <QString>
 #include <QWidget>
+#include <cmath>
 
 #include "engine/analysis_state.h"
 #include "graphs/form2.h"
 #include "graphs/plot_graphs.h"
+#include "harmonics/form3.h"
 #include "platform/picturebox.h"
+#include "platform/requested_windows.h"
+#include "plot_probe.h"
 
 // The graph window of this moment, found as a user's tools would find it; null when there is
 // none.
@@ -28,6 +36,30 @@ inline void closeGraphWindow() {
   if (QWidget *window = openGraphWindow()) window->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+
+// The graph window's action of this text, found as a user finds it in the context menu.
+inline QAction &graphAction(const QString &text) {
+  for (QAction *found : Form2::reference().findChildren<QAction *>()) {
+    if (found->text() == text) return *found;
+  }
+  ADD_FAILURE() << text.toStdString();
+  static QAction none;
+  return none;
+}
+
+// The graph window's plots as they are on screen, at the grab's own pixel density.
+inline QImage grabbedPicture() { return Form2::reference().Picture1().grab().toImage(); }
+
+// The device pixel of a user point in a grab of the graph window's plots, at the grab's density.
+inline QPoint devicePixel(const QImage &image, double x, double y) {
+  const QPoint logical = pixelOfUserPoint(Form2::reference().Picture1(), x, y);
+  const qreal ratio = image.devicePixelRatio();
+  return {static_cast<int>(std::lround(logical.x() * ratio)),
+          static_cast<int>(std::lround(logical.y() * ratio))};
+}
+
+// The harmonics window of this moment; null when there is none.
+inline Form3 *harmonicsWindow() { return platform::RequestedWindows::program().find<Form3>(); }
 
 struct PulseParameters {
   double amplitude = 10;

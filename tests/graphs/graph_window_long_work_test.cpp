@@ -33,6 +33,7 @@
 #include "modal_answers.h"
 #include "progress_window_watcher.h"
 #include "qstring_printer.h"
+#include "run_options.h"
 #include "same_images.h"
 
 namespace {
@@ -47,15 +48,6 @@ QAction &actionOf(const QWidget &window, const char *text) {
   ADD_FAILURE() << "no action " << text;
   static QAction none;
   return none;
-}
-
-commands::RunOptions inTheHandler() {
-  return {.progressWindowThreshold = std::numeric_limits<double>::infinity()};
-}
-
-// Behind the progress window however short the work is; afterWork may hold it there.
-commands::RunOptions behindTheWindow(std::function<void()> afterWork = {}) {
-  return {.progressWindowThreshold = 0, .afterWork = std::move(afterWork)};
 }
 
 QByteArray contentOf(const QString &path) {

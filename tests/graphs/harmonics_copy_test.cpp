@@ -26,23 +26,16 @@
 #include "progress_window_watcher.h"
 #include "pulse_cases.h"
 #include "qstring_printer.h"
+#include "run_options.h"
 
 namespace {
 
 using Answer = ProgressWindowWatcher::Answer;
 using testing_support::PulseCase;
 
-const QString before = QStringLiteral("held before the copy");
+const QString heldBefore = QStringLiteral("held before the copy");
 
-commands::RunOptions inTheHandler() {
-  return {.progressWindowThreshold = std::numeric_limits<double>::infinity()};
-}
-
-commands::RunOptions behindTheWindow(std::function<void()> afterWork = {}) {
-  return {.progressWindowThreshold = 0, .afterWork = std::move(afterWork)};
-}
-
-platform::RequestedWindows &windows() { return platform::RequestedWindows::program(); }
+platform::RequestedWindows &requestedWindows() { return platform::RequestedWindows::program(); }
 
 // 1,300,001 rows, of a pulse one sample long: a table quick to make that no copy may hold whole.
 const Module1::SharedAnalysis &largeTable() {
@@ -51,26 +44,28 @@ const Module1::SharedAnalysis &largeTable() {
   return analysis;
 }
 
-// The harmonics window on an analysis, shown and active, with the clipboard holding `before`.
+// The harmonics window on an analysis, shown and active, with the clipboard holding `heldBefore`.
 class HarmonicsCopy : public testing::Test {
  protected:
   HarmonicsCopy() { forget(); }
   ~HarmonicsCopy() override { forget(); }
 
   static void forget() {
-    if (Form3 *form = windows().find<Form3>()) form->close();
+    if (Form3 *form = requestedWindows().find<Form3>()) form->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
   Form3 &open(const Module1::SharedAnalysis &analysis) {
-    Form3 &form = windows().window<Form3>();
+    Form3 &form = requestedWindows().window<Form3>();
     form.showAnalysis(analysis);
     platform::showInFront(form, m_opener);
     EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
-    QApplication::clipboard()->setText(before);
+    QApplication::clipboard()->setText(heldBefore);
     return form;
   }
-  static QTableView &view() { return *windows().window<Form3>().findChild<QTableView *>(); }
+  static QTableView &view() {
+    return *requestedWindows().window<Form3>().findChild<QTableView *>();
+  }
   static void selectRows(int first, int last) {
     const QAbstractItemModel &model = *view().model();
     view().selectionModel()->select(
@@ -95,9 +90,9 @@ TEST_P(HarmonicsCopyOfEveryRow, BehindTheWindowGivesTheTextOfTheHandler) {
   view().selectAll();
   form.setRunOptions(inTheHandler());
   const QString inTheHandler = copy();
-  ASSERT_NE(inTheHandler, before);
+  ASSERT_NE(inTheHandler, heldBefore);
 
-  QApplication::clipboard()->setText(before);
+  QApplication::clipboard()->setText(heldBefore);
   form.setRunOptions(behindTheWindow());
   ProgressWindowWatcher progress(Answer::LetItFinish);
   EXPECT_EQ(copy(), inTheHandler);
@@ -109,7 +104,7 @@ TEST_P(HarmonicsCopyOfEveryRow, CancelledLeavesTheClipboardAsItWas) {
   view().selectAll();
   ProgressWindowWatcher progress(Answer::Cancel);
   form.setRunOptions(behindTheWindow(progress.waitForTheAnswer()));
-  EXPECT_EQ(copy(), before);
+  EXPECT_EQ(copy(), heldBefore);
   EXPECT_EQ(progress.shown().size(), 1u);
 }
 
@@ -126,8 +121,8 @@ TEST_F(HarmonicsCopy, ClosingTheWindowDuringTheCopyLeavesTheClipboardAsItWas) {
   QTest::keyClick(&view(), Qt::Key_C, Qt::ControlModifier);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(progress.shown().size(), 1u);
-  EXPECT_EQ(windows().find<Form3>(), nullptr);
-  EXPECT_EQ(QApplication::clipboard()->text(), before);
+  EXPECT_EQ(requestedWindows().find<Form3>(), nullptr);
+  EXPECT_EQ(QApplication::clipboard()->text(), heldBefore);
 }
 
 // 300,000 rows take about a second to make: with the program's options the copy leaves the
@@ -136,7 +131,7 @@ TEST_F(HarmonicsCopy, ACopyOfManyRowsRunsBehindTheWindow) {
   open(largeTable());
   selectRows(0, 299'999);
   ProgressWindowWatcher progress(Answer::Cancel);
-  EXPECT_EQ(copy(), before);
+  EXPECT_EQ(copy(), heldBefore);
   ASSERT_EQ(progress.shown().size(), 1u);
   EXPECT_EQ(progress.shown().front().button, QStringLiteral("Annulla"));
 }
@@ -150,7 +145,7 @@ TEST_F(HarmonicsCopy, ACopyOverAHundredMegabytesIsRefusedWithTheRowsThatFit) {
   ProgressWindowWatcher progress(Answer::LetItFinish);
   MessageBoxRecorder boxes;
 
-  EXPECT_EQ(copy(), before);
+  EXPECT_EQ(copy(), heldBefore);
 
   EXPECT_TRUE(progress.shown().empty());
   ASSERT_EQ(boxes.texts().size(), 1u);

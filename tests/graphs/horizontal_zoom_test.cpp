@@ -11,6 +11,7 @@
 
 #include "case_name.h"
 #include "committed_plot.h"
+#include "design_colours.h"
 #include "plot/axes_layout.h"
 #include "plot/line_recorder.h"
 #include "plot/plot_steps.h"
@@ -20,8 +21,6 @@ namespace {
 using plot::HorizontalZoom;
 using plot::ValueRange;
 using plot::ZoomedGraph;
-
-const QColor blue(0, 0, 255);
 
 // The part of the graph's axis that the zoom shows, whole or zoomed.
 ValueRange shownOn(const plot::DrawnPlot &plot, ZoomedGraph graph) {

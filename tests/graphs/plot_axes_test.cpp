@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "case_name.h"
+#include "design_colours.h"
 #include "graph_window.h"
 #include "plot/axes_layout.h"
 #include "plot/axes_painting.h"
@@ -20,29 +21,19 @@
 
 namespace {
 
-const QColor background(255, 255, 192);
+QAction &axes() { return graphAction(QStringLiteral("Assi graduati")); }
+QAction &decibels() { return graphAction(QStringLiteral("Scala in dB")); }
 
-QAction &action(const QString &text) {
-  for (QAction *found : Form2::reference().findChildren<QAction *>()) {
-    if (found->text() == text) return *found;
-  }
-  ADD_FAILURE() << text.toStdString();
-  static QAction none;
-  return none;
-}
-QAction &axes() { return action(QStringLiteral("Assi graduati")); }
-QAction &decibels() { return action(QStringLiteral("Scala in dB")); }
-
-platform::PictureBox &picture() { return Form2::reference().Picture1(); }
+platform::PictureBox &pictureBox() { return Form2::reference().Picture1(); }
 
 // The plot area as shown, at the screen's pixel density.
-QImage plotArea() { return picture().grab(picture().contentsRect()).toImage(); }
+QImage plotArea() { return pictureBox().grab(pictureBox().contentsRect()).toImage(); }
 
 // The layout that the plot area paints, as its painting measures the axes' font.
 plot::AxesLayout shownLayout() {
-  return plot::axesLayout(Form2::reference().drawnPlot()->geometry(), picture().scaleMapping(),
-                          QRectF(QPointF(0, 0), picture().contentsRect().size()),
-                          QFontMetricsF(plot::axesFont(), &picture()));
+  return plot::axesLayout(Form2::reference().drawnPlot()->geometry(), pictureBox().scaleMapping(),
+                          QRectF(QPointF(0, 0), pictureBox().contentsRect().size()),
+                          QFontMetricsF(plot::axesFont(), &pictureBox()));
 }
 
 // The device pixels that a box of the area's own pixels covers, at least in part.

@@ -25,8 +25,8 @@ constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 // harmonic's modulus 2A/π as the spectrum's peak.
 constexpr double SquarePeriods = 10, SquareHz = 100000, SquareHarmonics = 10, SquarePeak = 10;
 constexpr double SquareSpectrumPeak = 20 / Module1::PI_APPROX;
-const PlotGeometry squareWave(SquarePeriods, SquareHz, SquareHarmonics, SquarePeak,
-                              SquareSpectrumPeak);
+const PlotGeometry squareWaveGeometry(SquarePeriods, SquareHz, SquareHarmonics, SquarePeak,
+                                      SquareSpectrumPeak);
 
 bool SameBits(double a, double b) {
   return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
@@ -64,9 +64,9 @@ class SignalRoundTrip : public testing::TestWithParam<RoundTripCase> {};
 
 TEST_P(SignalRoundTrip, DrawnAtItsHeightAndReadBack) {
   const RoundTripCase &row = GetParam();
-  const double y = squareWave.signalY(row.value);
+  const double y = squareWaveGeometry.signalY(row.value);
   EXPECT_DOUBLE_EQ(y, row.y);
-  const double read = squareWave.signalAt(static_cast<float>(y));
+  const double read = squareWaveGeometry.signalAt(static_cast<float>(y));
   if (row.exact) {
     EXPECT_EQ(y, row.y);
     EXPECT_EQ(read, row.value);
@@ -90,9 +90,9 @@ class SpectrumRoundTrip : public testing::TestWithParam<RoundTripCase> {};
 
 TEST_P(SpectrumRoundTrip, DrawnAtItsHeightAndReadBack) {
   const RoundTripCase &row = GetParam();
-  const double y = squareWave.spectrumY(row.value);
+  const double y = squareWaveGeometry.spectrumY(row.value);
   EXPECT_DOUBLE_EQ(y, row.y);
-  const double read = squareWave.modulusAt(static_cast<float>(y));
+  const double read = squareWaveGeometry.modulusAt(static_cast<float>(y));
   if (row.exact) {
     EXPECT_EQ(y, row.y);
     EXPECT_EQ(read, row.value);
@@ -126,20 +126,20 @@ class SquareWaveAbscissa : public testing::TestWithParam<AbscissaCase> {};
 
 TEST_P(SquareWaveAbscissa, ReadsTheTimeAndTheFrequency) {
   const AbscissaCase &row = GetParam();
-  EXPECT_DOUBLE_EQ(squareWave.timeAt(row.x), row.microseconds);
-  EXPECT_DOUBLE_EQ(squareWave.frequencyAt(row.x), row.kilohertz);
+  EXPECT_DOUBLE_EQ(squareWaveGeometry.timeAt(row.x), row.microseconds);
+  EXPECT_DOUBLE_EQ(squareWaveGeometry.frequencyAt(row.x), row.kilohertz);
 }
 
 INSTANTIATE_TEST_SUITE_P(SquareWave, SquareWaveAbscissa, testing::ValuesIn(abscissaCases),
                          testing_support::CaseName{});
 
 TEST(PlotGeometryTest, TheMiddleOfTheSquareWaveReadsExactly) {
-  EXPECT_EQ(squareWave.timeAt(50), 50);
-  EXPECT_EQ(squareWave.frequencyAt(50), 500);
+  EXPECT_EQ(squareWaveGeometry.timeAt(50), 50);
+  EXPECT_EQ(squareWaveGeometry.frequencyAt(50), 500);
 }
 
 TEST(PlotGeometryTest, HarmonicsStandAtEqualStepsUpToTheirCount) {
-  for (int32_t k = 0; k <= 10; ++k) EXPECT_EQ(squareWave.harmonicX(k), 10 * k) << k;
+  for (int32_t k = 0; k <= 10; ++k) EXPECT_EQ(squareWaveGeometry.harmonicX(k), 10 * k) << k;
 
   // Half a harmonic more: the tenth, the last drawn, falls short of the right edge.
   const PlotGeometry halfMore(SquarePeriods, SquareHz, 10.5, SquarePeak, SquareSpectrumPeak);
@@ -268,8 +268,8 @@ TEST(PlotGeometryTest, AZeroFrequencyReadsInfiniteOrNaNTimes) {
   EXPECT_EQ(still.timeAt(50), Inf);
   EXPECT_TRUE(std::isnan(still.timeAt(0)));
   EXPECT_EQ(still.frequencyAt(50), 0);
-  EXPECT_TRUE(std::isnan(squareWave.timeAt(std::numeric_limits<float>::quiet_NaN())));
-  EXPECT_TRUE(std::isnan(squareWave.signalAt(std::numeric_limits<float>::quiet_NaN())));
+  EXPECT_TRUE(std::isnan(squareWaveGeometry.timeAt(std::numeric_limits<float>::quiet_NaN())));
+  EXPECT_TRUE(std::isnan(squareWaveGeometry.signalAt(std::numeric_limits<float>::quiet_NaN())));
   const PlotGeometry nanPeak(SquarePeriods, SquareHz, SquareHarmonics, NaN, NaN);
   EXPECT_TRUE(std::isnan(nanPeak.signalAt(95)));
   EXPECT_TRUE(std::isnan(nanPeak.modulusAt(45)));

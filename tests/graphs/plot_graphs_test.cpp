@@ -11,16 +11,14 @@
 #include <vector>
 
 #include "case_name.h"
+#include "design_colours.h"
 #include "grabbed_pixels.h"
 #include "graph_window.h"
 #include "plot_probe.h"
 
 namespace {
 
-const QColor background(255, 255, 192);
 const QColor red(255, 0, 0);
-const QColor green(0, 255, 0);
-const QColor blue(0, 0, 255);
 
 struct UserPoint {
   double x, y;

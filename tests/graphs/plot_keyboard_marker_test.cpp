@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "design_colours.h"
 #include "exported_files.h"
 #include "graph_window.h"
 #include "modal_answers.h"
@@ -26,8 +27,6 @@ namespace {
 
 using graphs::CursorMarkerColour;
 
-const QColor blue(0, 0, 255);
-const QColor green(0, 255, 0);
 const QColor red(255, 0, 0);
 
 // The device columns from first to last, in a band of rows.

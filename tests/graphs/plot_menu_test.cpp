@@ -66,8 +66,6 @@ QAction *actionOf(const Form2 &form, const QString &text) {
   return nullptr;
 }
 
-Form3 *harmonicsWindow() { return platform::RequestedWindows::program().find<Form3>(); }
-
 void closeHarmonicsWindow() {
   if (Form3 *open = harmonicsWindow()) open->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -39,26 +39,8 @@ plot::DrawnPlot drawWithOverlaysSource(const PulseParameters &p) {
   return *Form2::reference().drawnPlot();
 }
 
-QAction &action(const QString &text) {
-  for (QAction *found : Form2::reference().findChildren<QAction *>()) {
-    if (found->text() == text) return *found;
-  }
-  ADD_FAILURE() << text.toStdString();
-  static QAction none;
-  return none;
-}
-QAction &envelope() { return action(QStringLiteral("Inviluppo teorico")); }
-QAction &reconstruction() { return action(QStringLiteral("Ricostruzione con M armoniche")); }
-
-// At the grab's own pixel density.
-QImage picture() { return Form2::reference().Picture1().grab().toImage(); }
-
-QPoint devicePixel(const QImage &image, double x, double y) {
-  const QPoint logical = pixelOfUserPoint(Form2::reference().Picture1(), x, y);
-  const qreal ratio = image.devicePixelRatio();
-  return {static_cast<int>(std::lround(logical.x() * ratio)),
-          static_cast<int>(std::lround(logical.y() * ratio))};
-}
+QAction &envelope() { return graphAction(QStringLiteral("Inviluppo teorico")); }
+QAction &reconstruction() { return graphAction(QStringLiteral("Ricostruzione con M armoniche")); }
 
 // Within a pixel or so of the user point, at any density.
 bool litAround(const QImage &image, double x, double y, QColor colour) {
@@ -99,9 +81,9 @@ class OverlayTest : public GraphWindowTest {
 
 TEST_F(OverlayTest, EnvelopeFollowsTheFirstLobeAndMarksTheNulls) {
   const plot::DrawnPlot plot = drawWithOverlaysSource(NarrowPulses);
-  const QImage before = picture();
+  const QImage before = grabbedPicture();
   envelope().setChecked(true);
-  const QImage after = picture();
+  const QImage after = grabbedPicture();
   // Harmonics 20 and 50 on the first lobe; the nulls at 100, 200, ... 1000, x = 10 to 100.
   for (const double h : {20.0, 50.0, 80.0}) {
     EXPECT_TRUE(litAround(after, h / 10, narrowEnvelopeHeight(h, plot.SpectrumPeak), orange)) << h;
@@ -117,7 +99,7 @@ TEST_F(OverlayTest, EnvelopeFollowsTheFirstLobeAndMarksTheNulls) {
 TEST_F(OverlayTest, EnvelopeStaysInTheLowerHalfWhereItRisesAboveIt) {
   drawWithOverlaysSource(SquareWave);
   envelope().setChecked(true);
-  const QImage image = picture();
+  const QImage image = grabbedPicture();
   // 2 |A| D = 10 V over a peak of 6.37 V: 70.7 at harmonic 0, cut off at the half.
   EXPECT_EQ(pixelsBetween(image, 100, 51, orange), 0);
   EXPECT_GT(pixelsBetween(image, 49, 0, orange), 0);
@@ -126,16 +108,16 @@ TEST_F(OverlayTest, EnvelopeStaysInTheLowerHalfWhereItRisesAboveIt) {
 
 TEST_F(OverlayTest, ZeroSpectrumPeakDrawsNoEnvelope) {
   drawWithOverlaysSource(with(SquareWave, [](auto &p) { p.amplitude = 0; }));
-  const QImage before = picture();
+  const QImage before = grabbedPicture();
   envelope().setChecked(true);
-  EXPECT_TRUE(sameImages(picture(), before));
+  EXPECT_TRUE(sameImages(grabbedPicture(), before));
 }
 
 TEST_F(OverlayTest, RebuiltSquareWaveOvershootsAboveTheTraceAndStopsAtTheAxis) {
   drawWithOverlaysSource(SquareWave);
-  const QImage before = picture();
+  const QImage before = grabbedPicture();
   reconstruction().setChecked(true);
-  const QImage image = picture();
+  const QImage image = grabbedPicture();
   // The trace's top is at 95; Gibbs's 9% of 10 V stands 4 higher.
   EXPECT_EQ(pixelsBetween(before, 100, 96.5, purple), 0);
   EXPECT_GT(pixelsBetween(image, 99.5, 97, purple), 0);
@@ -163,7 +145,7 @@ TEST_F(OverlayTest, TheReconstructionKeepsToTheTracesSideOfTheTimeAxis) {
   for (const TraceSideCase &c : cases) {
     SCOPED_TRACE(c.name);
     drawWithOverlaysSource(c.pulses);
-    const QImage image = picture();
+    const QImage image = grabbedPicture();
     EXPECT_GT(pixelsBetween(image, c.sideTop, c.sideBottom, purple), 0);
     EXPECT_EQ(pixelsBetween(image, c.otherTop, c.otherBottom, purple), 0);
   }
@@ -179,14 +161,14 @@ TEST_F(OverlayTest, SwitchingOffGivesBackTheDrawingsExactPixels) {
     SCOPED_TRACE(testing::Message() << "M = " << pulses.harmonicCount);
     Form2::reference().setSpectrumScale(scale);
     drawWithOverlaysSource(pulses);
-    const QImage drawing = picture();
+    const QImage drawing = grabbedPicture();
     envelope().setChecked(true);
     reconstruction().setChecked(true);
-    ASSERT_FALSE(sameImages(picture(), drawing));
+    ASSERT_FALSE(sameImages(grabbedPicture(), drawing));
     envelope().setChecked(false);
-    ASSERT_FALSE(sameImages(picture(), drawing));
+    ASSERT_FALSE(sameImages(grabbedPicture(), drawing));
     reconstruction().setChecked(false);
-    EXPECT_TRUE(sameImages(picture(), drawing));
+    EXPECT_TRUE(sameImages(grabbedPicture(), drawing));
   }
 }
 
@@ -194,7 +176,7 @@ TEST_F(OverlayTest, AfterAComputeCommandTheOverlaysStillDescribeTheDrawing) {
   drawWithOverlaysSource(SquareWave);
   envelope().setChecked(true);
   reconstruction().setChecked(true);
-  const QImage shown = picture();
+  const QImage shown = grabbedPicture();
   envelope().setChecked(false);
   reconstruction().setChecked(false);
 
@@ -203,7 +185,7 @@ TEST_F(OverlayTest, AfterAComputeCommandTheOverlaysStillDescribeTheDrawing) {
   Module1::ComputeSpectrum();
   envelope().setChecked(true);
   reconstruction().setChecked(true);
-  EXPECT_TRUE(sameImages(picture(), shown));
+  EXPECT_TRUE(sameImages(grabbedPicture(), shown));
 }
 
 TEST_F(OverlayTest, ACheckedOverlayIsDrawnAgainForTheNextDrawing) {
@@ -211,7 +193,7 @@ TEST_F(OverlayTest, ACheckedOverlayIsDrawnAgainForTheNextDrawing) {
   envelope().setChecked(true);
   const plot::DrawnPlot narrow = drawWithOverlaysSource(NarrowPulses);
   EXPECT_TRUE(envelope().isChecked());
-  const QImage image = picture();
+  const QImage image = grabbedPicture();
   EXPECT_TRUE(litAround(image, 5, narrowEnvelopeHeight(50, narrow.SpectrumPeak), orange));
   EXPECT_TRUE(litAround(image, 90, 2, orange));  // the narrow pulses' ninth null
   // The square wave's null at harmonic 4 has no mark now.
@@ -243,7 +225,7 @@ QImage envelopeWithoutMarks(const plot::DrawnPlot &plot) {
   std::vector<platform::OverlayLine> lines = plot::envelopeLines(plot, box.deviceAreaWidth());
   lines.resize(1);
   box.setOverlays(std::move(lines));
-  return picture();
+  return grabbedPicture();
 }
 
 constexpr plot::SpectrumScale bothScales[] = {plot::SpectrumScale::Linear,
@@ -332,7 +314,7 @@ TEST_F(OverlayTest, EachDevicePixelColumnSpansTheEnvelopesValuesOverIt) {
 TEST_F(OverlayTest, ManyNullsLeaveNoBandOfMarksAlongTheAxis) {
   drawWithOverlaysSource(ManyNulls);
   envelope().setChecked(true);
-  const QImage image = picture();
+  const QImage image = grabbedPicture();
   // Past harmonic 1500 the envelope stays below 0.03 of the marks' 3.
   for (int x = 50; x < 100; ++x) EXPECT_FALSE(litAround(image, x, 2, orange)) << x;
 }

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <cmath>
 
+#include "design_colours.h"
 #include "graph_window.h"
 #include "plot/decibel_view.h"
 #include "plot/plot_geometry.h"
@@ -17,29 +18,11 @@
 namespace {
 
 const QColor grey(150, 150, 150);
-const QColor background(255, 255, 192);
 
-QAction &action(const char *text) {
-  for (QAction *found : Form2::reference().findChildren<QAction *>()) {
-    if (found->text() == QString::fromUtf8(text)) return *found;
-  }
-  ADD_FAILURE() << text;
-  static QAction none;
-  return none;
-}
-QAction &keep() { return action("Fissa come riferimento"); }
-QAction &drop() { return action("Togli riferimento"); }
+QAction &keep() { return graphAction("Fissa come riferimento"); }
+QAction &drop() { return graphAction("Togli riferimento"); }
 
 Form2 &form() { return Form2::reference(); }
-QImage picture() { return form().Picture1().grab().toImage(); }
-
-// The device pixel of a user point in a grab, at its density.
-QPoint devicePixel(const QImage &image, double x, double y) {
-  const QPoint logical = pixelOfUserPoint(form().Picture1(), x, y);
-  const qreal ratio = image.devicePixelRatio();
-  return {static_cast<int>(std::lround(logical.x() * ratio)),
-          static_cast<int>(std::lround(logical.y() * ratio))};
-}
 
 // The device column of the drawing's own line at x, found as the column of that colour nearest
 // to the rounded point at height y.
@@ -107,9 +90,9 @@ TEST_F(ReferenceTest, ItemsAreEnabledOnlyWhenTheyCanDoSomething) {
 
 TEST_F(ReferenceTest, KeptLinesLieAPixelRightOfTheDrawingsUnderItAndDroppingGivesItBack) {
   runGraphsCommand(SquareWave);
-  const QImage squareWave = picture();
+  const QImage squareWave = grabbedPicture();
   keepNarrowPulsesThenDrawSquareWave();
-  const QImage both = picture();
+  const QImage both = grabbedPicture();
   EXPECT_TRUE(onlyUnder(both, squareWave));
   // The narrow pulses' lines, 0.2 V high against the square wave's peak of 6.37 V, a device
   // pixel right of the square wave's odd lines (the even ones are 2 mV high).
@@ -154,19 +137,19 @@ TEST_F(ReferenceTest, KeptLinesLieAPixelRightOfTheDrawingsUnderItAndDroppingGive
   EXPECT_EQ(form().referenceLayer()->currentLegend, QStringLiteral("D.C. = 0.5 ; M = 10"));
 
   drop().trigger();
-  EXPECT_TRUE(sameImages(picture(), squareWave));
+  EXPECT_TRUE(sameImages(grabbedPicture(), squareWave));
 }
 
 TEST_F(ReferenceTest, DecibelViewZoomAndAxesApplyToTheReferenceAndDroppingGivesTheirDrawingBack) {
-  action("Assi graduati").setChecked(true);
-  action("Scala in dB").setChecked(true);
+  graphAction("Assi graduati").setChecked(true);
+  graphAction("Scala in dB").setChecked(true);
   const plot::HorizontalZoom zoom{.harmonics = plot::ValueRange{2.5, 7.5}};
   runGraphsCommand(SquareWave);
   form().setHorizontalZoom(zoom);
-  const QImage squareWave = picture();
+  const QImage squareWave = grabbedPicture();
   keepNarrowPulsesThenDrawSquareWave();
   form().setHorizontalZoom(zoom);
-  const QImage both = picture();
+  const QImage both = grabbedPicture();
   // The narrow pulses' harmonics 3 to 7 in decibels below the square wave's peak, some 30 dB:
   // beside the square wave's odd lines, which stand higher, from x = 10 every 40.
   const double peak = form().drawnPlot()->SpectrumPeak;
@@ -182,14 +165,14 @@ TEST_F(ReferenceTest, DecibelViewZoomAndAxesApplyToTheReferenceAndDroppingGivesT
     EXPECT_NE(both.pixelColor(column + 1, devicePixel(both, 0, height + 5).y()), grey) << k;
   }
   drop().trigger();
-  EXPECT_TRUE(sameImages(picture(), squareWave));
+  EXPECT_TRUE(sameImages(grabbedPicture(), squareWave));
 }
 
 TEST_F(ReferenceTest, AReferenceBeyondTheScaleStopsAtTheGraphsEdge) {
   runGraphsCommand(SquareWave);
   keep().trigger();
   runGraphsCommand(with(NarrowPulses, [](auto &p) { p.harmonicCount = 10; }));
-  const QImage image = picture();
+  const QImage image = grabbedPicture();
   // The square wave's fundamental, 30 times the narrow pulses' peak, ends below the time axis
   // under a cap a few pixels wide; nothing grey in the upper half above its own trace's level,
   // left of the legend.
@@ -201,16 +184,16 @@ TEST_F(ReferenceTest, AReferenceBeyondTheScaleStopsAtTheGraphsEdge) {
 }
 
 TEST_F(ReferenceTest, OverlaysShowTheReferencesOwnInItsGreyUnderTheDrawingsOwn) {
-  action("Inviluppo teorico").setChecked(true);
-  action("Ricostruzione con M armoniche").setChecked(true);
+  graphAction("Inviluppo teorico").setChecked(true);
+  graphAction("Ricostruzione con M armoniche").setChecked(true);
   runGraphsCommand(NarrowPulses);
-  const QImage narrowPulses = picture();
+  const QImage narrowPulses = grabbedPicture();
   const int greyBefore = pixelsIn(narrowPulses, narrowPulses.rect(), grey);
   // Pulses twice as wide: the envelope's nulls every 50 harmonics, x = 5, 15, 25...
   runGraphsCommand(with(NarrowPulses, [](auto &p) { p.dutyCycle = 0.02; }));
   keep().trigger();
   runGraphsCommand(NarrowPulses);
-  const QImage both = picture();
+  const QImage both = grabbedPicture();
   int greyOverlays = 0;
   bool overTrace = false;
   for (const platform::OverlayLine &line : form().Picture1().overlays()) {
@@ -229,7 +212,7 @@ TEST_F(ReferenceTest, OverlaysShowTheReferencesOwnInItsGreyUnderTheDrawingsOwn) 
   }
   EXPECT_GT(pixelsIn(both, both.rect(), grey), greyBefore);
   drop().trigger();
-  EXPECT_TRUE(sameImages(picture(), narrowPulses));
+  EXPECT_TRUE(sameImages(grabbedPicture(), narrowPulses));
 }
 
 }  // namespace

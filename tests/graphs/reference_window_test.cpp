@@ -41,8 +41,6 @@ void trigger(const char *text) {
   ADD_FAILURE() << text;
 }
 
-Form3 *harmonicsWindow() { return platform::RequestedWindows::program().find<Form3>(); }
-
 QByteArray contentOf(const QString &path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return {};

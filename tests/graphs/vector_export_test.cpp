@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "committed_plot.h"
+#include "design_colours.h"
 #include "exported_files.h"
 #include "next_message_box.h"
 #include "pinned_locale.h"
@@ -46,7 +47,6 @@ bool savePdf(const QString &path, const plot::VectorPlot &plot) {
 
 const QColor foreground(0, 0, 0);
 const QColor red(255, 0, 0);
-const QColor blue(0, 0, 255);
 
 struct Line {
   float x1, y1, x2, y2;

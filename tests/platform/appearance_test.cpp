@@ -11,12 +11,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "design_colours.h"
 #include "grabbed_pixels.h"
 
 namespace {
 
 const QColor pink(255, 192, 192);
-const QColor green(0, 255, 0);
 
 TEST(SansFont, IsLiberationSansInPointsAndWeight) {
   const QFont bold = platform::sansFont(9.75);

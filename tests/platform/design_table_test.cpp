@@ -12,7 +12,7 @@ namespace {
 
 using platform::ControlKind;
 
-constexpr platform::ControlRow rows[] = {
+constexpr platform::ControlRow designRows[] = {
     {"Text1", ControlKind::TextBox, 0, 0, 300, 300},
 };
 
@@ -22,7 +22,7 @@ class ControlLookUp : public testing::Test {
 
   ControlLookUp() {
     m_window.setObjectName(QStringLiteral("Form9"));
-    platform::makeControls(&m_window, rows, "Form9");
+    platform::makeControls(&m_window, designRows, "Form9");
   }
 
   QWidget m_window;

@@ -13,12 +13,11 @@
 #include <vector>
 
 #include "case_name.h"
+#include "design_colours.h"
 
 namespace {
 
 const QColor red(255, 0, 0);
-const QColor green(0, 255, 0);
-const QColor blue(0, 0, 255);
 const QColor grey(128, 128, 128);
 
 // A device pixel and the colour it must end with.

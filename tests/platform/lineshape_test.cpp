@@ -17,7 +17,7 @@
 
 namespace {
 
-const QColor background(255, 255, 255);
+const QColor white(255, 255, 255);
 const QColor lineColour(0, 0, 128);
 
 struct ShapeCase {
@@ -53,7 +53,7 @@ TEST_P(LineShapeTest, DrawsOnePixelBetweenItsEndsAndLetsThePointerThrough) {
   const ShapeCase &row = GetParam();
   QWidget parent;
   parent.resize(60, 40);
-  platform::setBackColour(&parent, background);
+  platform::setBackColour(&parent, white);
   platform::LineShape line(&parent);
   platform::setForeColour(&line, lineColour);
   line.setLine(row.x1, row.y1, row.x2, row.y2);
@@ -63,7 +63,7 @@ TEST_P(LineShapeTest, DrawsOnePixelBetweenItsEndsAndLetsThePointerThrough) {
     EXPECT_EQ(colourAt(image, point), lineColour.name()) << point.x() << ", " << point.y();
   }
   for (const QPointF &point : row.unlit) {
-    EXPECT_EQ(colourAt(image, point), background.name()) << point.x() << ", " << point.y();
+    EXPECT_EQ(colourAt(image, point), white.name()) << point.x() << ", " << point.y();
   }
   EXPECT_EQ(parent.childAt(row.lit.front().toPoint()), nullptr);
 }

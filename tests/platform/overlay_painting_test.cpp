@@ -17,7 +17,7 @@ namespace {
 // last row and column.
 const platform::ScaleMapping plotScale{
     .x1 = 0, .y1 = 100, .x2 = 100, .y2 = 0, .corners = QRectF(0, 0, 100, 100)};
-const QRectF area(0, 0, 101, 101);
+const QRectF paintedArea(0, 0, 101, 101);
 
 struct ClipCase {
   const char *name;
@@ -58,7 +58,7 @@ TEST_P(OverlayClip, KeepsEachLineToItsRectangle) {
   {
     QPainter painter(&image);
     platform::paintOverlayLines(painter, {lines},
-                                {.scale = plotScale, .area = area, .clipEdges = row.edges},
+                                {.scale = plotScale, .area = paintedArea, .clipEdges = row.edges},
                                 QPen(Qt::black, 1));
   }
   for (int column : {20, 100}) {

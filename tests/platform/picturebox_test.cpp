@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "case_name.h"
+#include "design_colours.h"
 #include "grabbed_pixels.h"
 #include "platform/appearance.h"
 #include "platform/linecanvas.h"
@@ -29,10 +30,7 @@
 
 namespace {
 
-const QColor background(255, 255, 192);
 const QColor red(255, 0, 0);
-const QColor blue(0, 0, 255);
-const QColor green(0, 255, 0);
 
 // A box of 205 x 105 pixels with a border of 2, so a drawable area of 201 x 101 pixels, under
 // the plots' scale: the user point (x, y) lies at the area's pixel (2 x, 100 - y), which is the
