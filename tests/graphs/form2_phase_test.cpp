@@ -191,9 +191,7 @@ INSTANTIATE_TEST_SUITE_P(SquareWave, Form2PhaseReadOut, testing::ValuesIn(phaseR
 
 TEST_F(Form2Phase, TheEnvelopeIsHiddenWhileThePhasesAreShownAndComesBackAfter) {
   draw(SquareWave);
-  for (QAction *action : form().findChildren<QAction *>()) {
-    if (action->text() == QStringLiteral("Inviluppo teorico")) action->setChecked(true);
-  }
+  graphAction(QStringLiteral("Inviluppo teorico")).setChecked(true);
   const auto envelopeLines = [this] {
     return std::ranges::count_if(picture().overlays(), [](const platform::OverlayLine &line) {
       return line.colour == plot::EnvelopeColour;

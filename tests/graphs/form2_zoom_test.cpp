@@ -40,14 +40,7 @@ struct Line {
 // A graph window with the focus on its plot area, as the user zooms it.
 class Form2ZoomTest : public PlotKeyboardTest {
  protected:
-  static QAction &wholeView() {
-    for (QAction *action : form().findChildren<QAction *>()) {
-      if (action->text() == QStringLiteral("Vista intera")) return *action;
-    }
-    ADD_FAILURE() << "no Vista intera";
-    static QAction none;
-    return none;
-  }
+  static QAction &wholeView() { return graphAction(QStringLiteral("Vista intera")); }
   static const plot::DrawnPlot &drawn() { return *form().drawnPlot(); }
   static ValueRange shown(ZoomedGraph graph) {
     const plot::PlotGeometry geometry = drawn().geometry();

@@ -203,17 +203,11 @@ class MarkerInCopies : public PlotKeyboardTest {
     form().setSaveFileChooser([this](QWidget *, const QString &, const QString &, const QString &) {
       return exports::SaveChoice{m_answer, {}};
     });
-    for (QAction *action : form().findChildren<QAction *>()) {
-      if (action->text() == QStringLiteral("Inviluppo teorico")) action->setChecked(true);
-    }
+    graphAction(QStringLiteral("Inviluppo teorico")).setChecked(true);
   }
 
   QString path(const char *name) const { return m_folder.filePath(QString::fromLatin1(name)); }
-  void trigger(const char *item) {
-    for (QAction *action : form().findChildren<QAction *>()) {
-      if (action->text() == QString::fromUtf8(item)) action->trigger();
-    }
-  }
+  void trigger(const char *item) { graphAction(QString::fromUtf8(item)).trigger(); }
   void saveAs(const char *name) {
     m_answer = path(name);
     trigger("Salva immagine...");

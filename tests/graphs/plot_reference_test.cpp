@@ -97,11 +97,11 @@ TEST_F(ReferenceTest, KeptLinesLieAPixelRightOfTheDrawingsUnderItAndDroppingGive
   // The narrow pulses' lines, 0.2 V high against the square wave's peak of 6.37 V, a device
   // pixel right of the square wave's odd lines (the even ones are 2 mV high).
   for (int k = 1; k <= 9; k += 2) {
-    int column = columnOf(both, 10.0 * k, 0.3, QColor(0, 0, 255));
+    int column = columnOf(both, 10.0 * k, 0.3, blue);
     ASSERT_GE(column, 0) << k;
     const int low = devicePixel(both, 0, 0.4).y();
     // A line of the drawing is as many device pixels wide as the density.
-    while (both.pixelColor(column + 1, low) == QColor(0, 0, 255)) ++column;
+    while (both.pixelColor(column + 1, low) == blue) ++column;
     EXPECT_EQ(both.pixelColor(column + 1, low), grey) << k;
     // Not above its height, about 1.4.
     EXPECT_NE(both.pixelColor(column + 1, devicePixel(both, 0, 2.5).y()), grey) << k;
@@ -158,9 +158,9 @@ TEST_F(ReferenceTest, DecibelViewZoomAndAxesApplyToTheReferenceAndDroppingGivesT
     const double height = plot::decibelHeight(form().keptReference()->Result.Spectrum(k), peak);
     ASSERT_GT(height, 10) << k;
     const int row = devicePixel(both, 0, height - 5).y();
-    int column = columnOf(both, x, height - 5, QColor(0, 0, 255));
+    int column = columnOf(both, x, height - 5, blue);
     ASSERT_GE(column, 0) << k;
-    while (both.pixelColor(column + 1, row) == QColor(0, 0, 255)) ++column;
+    while (both.pixelColor(column + 1, row) == blue) ++column;
     EXPECT_EQ(both.pixelColor(column + 1, row), grey) << k;
     EXPECT_NE(both.pixelColor(column + 1, devicePixel(both, 0, height + 5).y()), grey) << k;
   }

@@ -31,15 +31,7 @@ namespace {
 
 Form2 &form() { return Form2::reference(); }
 
-void trigger(const char *text) {
-  for (QAction *found : form().findChildren<QAction *>()) {
-    if (found->text() == QString::fromUtf8(text)) {
-      found->trigger();
-      return;
-    }
-  }
-  ADD_FAILURE() << text;
-}
+void trigger(const char *text) { graphAction(QString::fromUtf8(text)).trigger(); }
 
 QByteArray contentOf(const QString &path) {
   QFile file(path);
