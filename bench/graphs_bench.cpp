@@ -12,7 +12,7 @@
 #include <QSize>
 #include <QWheelEvent>
 
-#include "bench/preset_input.h"
+#include "bench/graph_window_presets.h"
 #include "commands/command_job.h"
 #include "graphs/form2.h"
 #include "graphs/plot_graphs.h"
@@ -20,13 +20,11 @@
 
 namespace {
 
-using bench_presets::InputOf;
+using bench_presets::ActionOf;
+using bench_presets::DrawPreset;
 using bench_presets::kNarrowPulses;
 using bench_presets::kSquareWave;
 using bench_presets::Preset;
-
-// The graphs command's work, drawn into a graph window on screen.
-void DrawPreset(Preset preset) { Module1::PlotGraphs(InputOf(preset), {}, nullptr); }
 
 void PlotGraphs(benchmark::State &state, Preset preset, bool axes) {
   Form2 &form = Form2::reference();
@@ -111,12 +109,8 @@ void ZoomStep(benchmark::State &state, Preset preset, float y, bool overlays, in
   Form2 &form = Form2::reference();
   platform::PictureBox &picture = form.Picture1();
   const auto showOverlays = [&form](bool shown) {
-    for (QAction *action : form.findChildren<QAction *>()) {
-      if (action->text() == QStringLiteral("Inviluppo teorico") ||
-          action->text() == QStringLiteral("Ricostruzione con M armoniche")) {
-        action->setChecked(shown);
-      }
-    }
+    ActionOf(form, "Inviluppo teorico").setChecked(shown);
+    ActionOf(form, "Ricostruzione con M armoniche").setChecked(shown);
   };
   showOverlays(overlays);
   const QPointF at = picture.widgetFromUser(QPointF(40, y));

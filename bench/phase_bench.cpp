@@ -5,21 +5,21 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench/preset_input.h"
+#include "bench/graph_window_presets.h"
 #include "graphs/form2.h"
 #include "graphs/plot_graphs.h"
 #include "platform/picturebox.h"
 
 namespace {
 
-using bench_presets::InputOf;
+using bench_presets::DrawPreset;
 using bench_presets::kNarrowPulses;
 using bench_presets::kSquareWave;
 using bench_presets::Preset;
 
 // Each iteration switches the phases on from the moduli, the way back left out of the timing.
 void SwitchPhaseViewOn(benchmark::State &state, Preset preset, plot::SpectrumView view) {
-  Module1::PlotGraphs(InputOf(preset), {}, nullptr);
+  DrawPreset(preset);
   Form2 &form = Form2::reference();
   form.Picture1().grab();
   for (auto _ : state) {

@@ -6,19 +6,17 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench/preset_input.h"
+#include "bench/graph_window_presets.h"
 #include "graphs/form2.h"
 #include "graphs/plot_graphs.h"
 #include "platform/picturebox.h"
 
 namespace {
 
-using bench_presets::InputOf;
+using bench_presets::DrawPreset;
 using bench_presets::kNarrowPulses;
 using bench_presets::kSquareWave;
 using bench_presets::Preset;
-
-void DrawPreset(Preset preset) { Module1::PlotGraphs(InputOf(preset), {}, nullptr); }
 
 // The other preset drawn and kept, then this one drawn.
 Form2 &WithReference(Preset drawn, Preset kept) {

@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "bench/graph_window_presets.h"
 #include "commands/command_job.h"
 #include "engine/analysis.h"
 #include "engine/analysis_state.h"
@@ -24,30 +25,21 @@
 
 namespace {
 
-struct Pulses {
-  double dutyCycle;
-  int32_t sampleCount;
-  double harmonicCount;
-};
+using bench_presets::ActionOf;
+using bench_presets::DrawPreset;
+using bench_presets::InputOf;
+using bench_presets::kNarrowPulses;
+using bench_presets::kSquareWave;
+using bench_presets::Preset;
 
-constexpr Pulses kSquareWave{0.5, 10000, 10};
-constexpr Pulses kNarrowPulses{0.01, 10000, 1000};
 // Nulls every two harmonics, several to a device pixel.
-constexpr Pulses kManyNulls{0.5, 200000, 3000};
+constexpr Preset kManyNulls{.dutyCycle = 0.5, .harmonicCount = 3000, .sampleCount = 200000};
 // H = 1,000,000 harmonics over N = 2,000,000 samples, a pulse of 11 of them.
-constexpr Pulses kMillionHarmonics{0.000005, 2'000'000, 1'000'000};
+constexpr Preset kMillionHarmonics{
+    .dutyCycle = 0.000005, .harmonicCount = 1'000'000, .sampleCount = 2'000'000};
 
-commands::JobInput InputOf(Pulses pulses) {
-  return {.parameters = {.Amplitude = 10,
-                         .DutyCycle = pulses.dutyCycle,
-                         .SampleCount = pulses.sampleCount,
-                         .HarmonicCount = pulses.harmonicCount},
-          .frequencyHz = 100000,
-          .periodCount = 10};
-}
-
-Module1::SharedAnalysis Committed(Pulses pulses) {
-  const commands::JobInput input = InputOf(pulses);
+Module1::SharedAnalysis Committed(Preset preset) {
+  const commands::JobInput input = InputOf(preset);
   return std::make_shared<const Module1::CommittedAnalysis>(
       Module1::CommittedAnalysis{.Result = Module1::Analyse(input.parameters),
                                  .FrequencyHz = input.frequencyHz,
@@ -90,20 +82,13 @@ void HarmonicsWindowRefresh(benchmark::State &state) {
   CloseHarmonicsWindow();
 }
 
-QAction &OverlayAction(const QString &text) {
-  for (QAction *action : Form2::reference().findChildren<QAction *>()) {
-    if (action->text() == text) return *action;
-  }
-  std::abort();
-}
-
 // Each switch on is the first for its drawing, so that the overlay's lines are made anew.
-void OverlayOn(benchmark::State &state, Pulses pulses, const char *item) {
-  const Module1::SharedAnalysis analysis = Module1::PlotGraphs(InputOf(pulses), {}, nullptr);
+void OverlayOn(benchmark::State &state, Preset preset, const char *item) {
+  const Module1::SharedAnalysis analysis = DrawPreset(preset);
   Form2 &form = Form2::reference();
   const plot::DrawnPlot plot{analysis, Module1::AnalysisState.SignalPeak,
                              Module1::AnalysisState.SpectrumPeak};
-  QAction &overlay = OverlayAction(QString::fromUtf8(item));
+  QAction &overlay = ActionOf(form, item);
   form.Picture1().grab();
   for (auto _ : state) {
     overlay.setChecked(true);
@@ -116,12 +101,12 @@ void OverlayOn(benchmark::State &state, Pulses pulses, const char *item) {
   }
 }
 
-void OverlayOff(benchmark::State &state, Pulses pulses, const char *item) {
-  const Module1::SharedAnalysis analysis = Module1::PlotGraphs(InputOf(pulses), {}, nullptr);
+void OverlayOff(benchmark::State &state, Preset preset, const char *item) {
+  const Module1::SharedAnalysis analysis = DrawPreset(preset);
   Form2 &form = Form2::reference();
   form.setDrawnPlot(
       {analysis, Module1::AnalysisState.SignalPeak, Module1::AnalysisState.SpectrumPeak});
-  QAction &overlay = OverlayAction(QString::fromUtf8(item));
+  QAction &overlay = ActionOf(form, item);
   for (auto _ : state) {
     state.PauseTiming();
     overlay.setChecked(true);

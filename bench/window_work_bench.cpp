@@ -16,10 +16,9 @@
 #include <QEventLoop>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <cstdlib>
 #include <memory>
 
-#include "bench/preset_input.h"
+#include "bench/graph_window_presets.h"
 #include "commands/command_job.h"
 #include "engine/analysis.h"
 #include "exports/save_dialog.h"
@@ -31,17 +30,11 @@
 
 namespace {
 
-using bench_presets::InputOf;
+using bench_presets::ActionOf;
+using bench_presets::DrawPreset;
 using bench_presets::kNarrowPulses;
 using bench_presets::kSquareWave;
 using bench_presets::Preset;
-
-QAction &ActionOf(const QWidget &window, const char *text) {
-  for (QAction *action : window.findChildren<QAction *>()) {
-    if (action->text() == QString::fromUtf8(text)) return *action;
-  }
-  std::abort();
-}
 
 // Lets the widths of the window's columns be measured to their end.
 void FinishColumns(Form3 &form) {
@@ -54,7 +47,7 @@ void FinishColumns(Form3 &form) {
 void Export(benchmark::State &state, Preset preset, const char *item, const char *file) {
   const QTemporaryDir folder;
   const QString path = folder.filePath(QString::fromLatin1(file));
-  Module1::PlotGraphs(InputOf(preset), {}, nullptr);
+  DrawPreset(preset);
   Form2 &form = Form2::reference();
   form.setSaveFileChooser([&path](QWidget *, const QString &, const QString &, const QString &) {
     return exports::SaveChoice{.path = path, .selectedFilter = {}};
@@ -70,7 +63,7 @@ void Export(benchmark::State &state, Preset preset, const char *item, const char
 
 // Ctrl+A and Ctrl+C in the harmonics window of the preset's drawing.
 void CopyAllRows(benchmark::State &state, Preset preset) {
-  const Module1::SharedAnalysis analysis = Module1::PlotGraphs(InputOf(preset), {}, nullptr);
+  const Module1::SharedAnalysis analysis = DrawPreset(preset);
   Form3 &form = platform::RequestedWindows::program().window<Form3>();
   form.showAnalysis(analysis);
   auto *table = form.findChild<QTableView *>();

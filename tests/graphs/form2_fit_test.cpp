@@ -293,12 +293,7 @@ std::vector<QPolygonF> verticesOf(const std::vector<platform::OverlayLine> &line
 
 TEST_F(Form2Fit, TheOverlaysAreMadeAgainForTheNewWidth) {
   draw(NarrowPulses);
-  QAction *envelope = nullptr;
-  for (QAction *action : form().findChildren<QAction *>()) {
-    if (action->text() == QStringLiteral("Inviluppo teorico")) envelope = action;
-  }
-  ASSERT_NE(envelope, nullptr);
-  envelope->setChecked(true);
+  graphAction(QStringLiteral("Inviluppo teorico")).setChecked(true);
   const QImage design = shown();
   const std::vector<QPolygonF> designEnvelope = verticesOf(picture().overlays());
   const auto envelopeFor = [&](int width) {

@@ -41,15 +41,6 @@ namespace {
 using Answer = ProgressWindowWatcher::Answer;
 using plot::SpectrumScale;
 
-QAction &actionOf(const QWidget &window, const char *text) {
-  for (QAction *action : window.findChildren<QAction *>()) {
-    if (action->text() == QString::fromUtf8(text)) return *action;
-  }
-  ADD_FAILURE() << "no action " << text;
-  static QAction none;
-  return none;
-}
-
 QByteArray contentOf(const QString &path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -63,11 +54,11 @@ class GraphWindowLongWork : public GraphWindowTest {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
   }
   Form2 &form() { return Form2::reference(); }
-  QAction &decibels() { return actionOf(form(), "Scala in dB"); }
+  QAction &decibels() { return graphAction(QStringLiteral("Scala in dB")); }
   QImage shown() { return form().Picture1().grab().toImage(); }
   void showBothOverlays() {
-    actionOf(form(), "Inviluppo teorico").trigger();
-    actionOf(form(), "Ricostruzione con M armoniche").trigger();
+    graphAction(QStringLiteral("Inviluppo teorico")).trigger();
+    graphAction(QStringLiteral("Ricostruzione con M armoniche")).trigger();
   }
 };
 
@@ -149,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, DecibelSwitchCancelled,
 // pixels, and cancelled with the switches, the view and the pixels as they were.
 TEST_P(DecibelSwitchBehindTheWindow, ThePhaseSwitchGivesThePixelsOfTheHandlerBothWays) {
   draw(GetParam().parameters);
-  QAction &phases = actionOf(form(), "Spettro di fase");
+  QAction &phases = graphAction(QStringLiteral("Spettro di fase"));
   const QImage moduli = shown();
   phases.trigger();
   const QImage phasesInTheHandler = shown();
@@ -172,8 +163,8 @@ class PhaseSwitchCancelled : public GraphWindowLongWork,
 
 TEST_P(PhaseSwitchCancelled, LeavesTheSwitchesTheViewAndThePixelsAsTheyWere) {
   draw(NarrowPulses);
-  QAction &phases = actionOf(form(), "Spettro di fase");
-  QAction &centred = actionOf(form(), "Fase rispetto al centro dell'impulso");
+  QAction &phases = graphAction(QStringLiteral("Spettro di fase"));
+  QAction &centred = graphAction(QStringLiteral("Fase rispetto al centro dell'impulso"));
   const bool fromPhases = GetParam().startsSwitchedOn;
   if (fromPhases) phases.trigger();
   const plot::SpectrumView view = form().spectrumView();
@@ -201,7 +192,7 @@ TEST_F(GraphWindowLongWork, ClosingTheWindowDuringAPhaseSwitchEndsItWithTheWindo
   draw(SquareWave);
   ProgressWindowWatcher progress(Answer::CloseItsParent);
   form().setRunOptions(behindTheWindow(progress.waitForTheAnswer()));
-  actionOf(form(), "Spettro di fase").trigger();
+  graphAction(QStringLiteral("Spettro di fase")).trigger();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(progress.shown().size(), 1u);
   EXPECT_EQ(openGraphWindow(), nullptr);
@@ -300,7 +291,7 @@ class ExportLongWork : public GraphWindowLongWork, public testing::WithParamInte
     m_path = path;
     SeenPrintDialog print;
     if (GetParam().printed) answerNextPrintDialog(print, path);
-    actionOf(form(), GetParam().item).trigger();
+    graphAction(QString::fromUtf8(GetParam().item)).trigger();
     EXPECT_EQ(print.opened, GetParam().printed);
   }
   QStringList folderEntries() const {

@@ -70,14 +70,6 @@ class AnsweredDialogs {
   std::vector<AskedDialog> asked;
 };
 
-QAction *actionOf(const QWidget &form, const QString &text) {
-  for (QAction *action : form.findChildren<QAction *>()) {
-    if (action->text() == text) return action;
-  }
-  ADD_FAILURE() << "no action " << text.toStdString();
-  return nullptr;
-}
-
 struct DialogCase {
   const char *item;
   const char *caption;
@@ -122,7 +114,7 @@ class PlotExportsTest : public GraphWindowTest {
 
   Form2 &form() { return Form2::reference(); }
   QString path(const char *name) const { return m_folder.filePath(QString::fromLatin1(name)); }
-  void trigger(const char *item) { actionOf(form(), QString::fromUtf8(item))->trigger(); }
+  void trigger(const char *item) { graphAction(QString::fromUtf8(item)).trigger(); }
   // Saves through the item into the folder's file of that name.
   void saveAs(const char *item, const char *name, const QString &filter = {}) {
     m_dialogs.answer = {path(name), filter};
@@ -176,7 +168,7 @@ TEST_F(PlotExportsTest, CancellingWritesNothingAndSaysNothing) {
 
 // The overlay shown is part of what the user sees, and so of the copy and the PNG.
 TEST_F(PlotExportsTest, CopyAndPngHoldThePlotAreasPixelsAsShown) {
-  actionOf(form(), QStringLiteral("Inviluppo teorico"))->setChecked(true);
+  graphAction(QStringLiteral("Inviluppo teorico")).setChecked(true);
   const QImage shown = plotArea();
   const QSize area = form().Picture1().contentsRect().size();
   EXPECT_EQ(shown.size(), area * form().Picture1().devicePixelRatioF());
@@ -221,7 +213,7 @@ const QStringList squareWaveAxisTexts{QStringLiteral("t [\u00B5s]"), QStringLite
 
 // With the axes shown, the copies carry them, and the pixels also the caption below the plot.
 TEST_F(PlotExportsTest, WithTheAxesEveryCopyCarriesThemAndThePixelsTheCaption) {
-  actionOf(form(), QStringLiteral("Assi graduati"))->setChecked(true);
+  graphAction(QStringLiteral("Assi graduati")).setChecked(true);
   const QImage shown = plotArea();
 
   saveAs("Salva immagine...", "axes.png");
@@ -264,8 +256,8 @@ TEST_F(PlotExportsTest, SvgHoldsTheOverlaysShownAsPolylinesOfTheirColour) {
   EXPECT_EQ(polylinesOf(readSvg(path("plain.svg")), QStringLiteral("#ff8000")), 0);
   EXPECT_EQ(polylinesOf(readSvg(path("plain.svg")), QStringLiteral("#800080")), 0);
 
-  actionOf(form(), QStringLiteral("Inviluppo teorico"))->setChecked(true);
-  actionOf(form(), QStringLiteral("Ricostruzione con M armoniche"))->setChecked(true);
+  graphAction(QStringLiteral("Inviluppo teorico")).setChecked(true);
+  graphAction(QStringLiteral("Ricostruzione con M armoniche")).setChecked(true);
   saveAs("Salva immagine...", "overlays.svg");
   const SvgContent svg = readSvg(path("overlays.svg"));
   // Cut where they leave their parts of the plot.
@@ -276,8 +268,8 @@ TEST_F(PlotExportsTest, SvgHoldsTheOverlaysShownAsPolylinesOfTheirColour) {
 // Each overlay within its part of the plot, as on screen, in any viewer: the envelope, whose
 // height at f = 0 lies in the upper half, keeps below the time axis.
 TEST_F(PlotExportsTest, SvgKeepsEachOverlayInItsPartOfThePlot) {
-  actionOf(form(), QStringLiteral("Inviluppo teorico"))->setChecked(true);
-  actionOf(form(), QStringLiteral("Ricostruzione con M armoniche"))->setChecked(true);
+  graphAction(QStringLiteral("Inviluppo teorico")).setChecked(true);
+  graphAction(QStringLiteral("Ricostruzione con M armoniche")).setChecked(true);
   saveAs("Salva immagine...", "overlays.svg");
   const SvgContent svg = readSvg(path("overlays.svg"));
   // The time axis is the one red line of two vertices across the width.
@@ -639,7 +631,7 @@ TEST(PlotExportsBeforeADrawing, DoNothing) {
   });
   for (const char *item : {"Copia immagine", "Salva immagine...", "Esporta armoniche CSV...",
                            "Esporta campioni CSV...", "Stampa..."}) {
-    actionOf(form, QString::fromUtf8(item))->trigger();
+    graphAction(QString::fromUtf8(item)).trigger();
   }
   QCoreApplication::processEvents();
   EXPECT_TRUE(dialogs.asked.empty());

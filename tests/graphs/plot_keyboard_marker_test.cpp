@@ -155,12 +155,8 @@ TEST_F(PlotKeyboardTest, TheMarkerStandsBesideTheLineItMarksWhileThePlotAreaHasT
 TEST_F(PlotKeyboardTest, TheMarkerLiesOverTheOtherOverlaysAndLeavesThemAsTheyWere) {
   draw(SquareWave);
   const QImage plain = grab();
-  QAction *envelope = nullptr;
-  for (QAction *action : form().findChildren<QAction *>()) {
-    if (action->text() == QStringLiteral("Inviluppo teorico")) envelope = action;
-  }
-  ASSERT_NE(envelope, nullptr);
-  envelope->setChecked(true);
+  QAction &envelope = graphAction(QStringLiteral("Inviluppo teorico"));
+  envelope.setChecked(true);
   const QImage withEnvelope = grab();
   ASSERT_NE(withEnvelope, plain);
 
@@ -171,7 +167,7 @@ TEST_F(PlotKeyboardTest, TheMarkerLiesOverTheOtherOverlaysAndLeavesThemAsTheyWer
 
   form().Option1().setFocus();
   EXPECT_EQ(grab(), withEnvelope);
-  envelope->setChecked(false);
+  envelope.setChecked(false);
   EXPECT_EQ(grab(), plain);
 }
 

@@ -59,13 +59,6 @@ std::vector<MenuItem> plotMenu(bool envelopeChecked, bool reconstructionChecked,
           command("Guida", "F1")};
 }
 
-QAction *actionOf(const Form2 &form, const QString &text) {
-  for (QAction *action : form.findChildren<QAction *>()) {
-    if (action->text() == text) return action;
-  }
-  return nullptr;
-}
-
 void closeHarmonicsWindow() {
   if (Form3 *open = harmonicsWindow()) open->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -114,9 +107,9 @@ TEST_F(PlotMenuTest, ItemsClickedInTheMenuShowCheckedTheNextTime) {
 // The centred reading needs the phases; the dB view does not apply to them, and keeps its choice
 // for the moduli.
 TEST_F(PlotMenuTest, ThePhaseSwitchEnablesTheCentredOneAndDisablesTheDecibels) {
-  QAction &phases = *actionOf(form(), phaseItem);
-  QAction &centred = *actionOf(form(), centredItem);
-  QAction &decibels = *actionOf(form(), decibelItem);
+  QAction &phases = graphAction(phaseItem);
+  QAction &centred = graphAction(centredItem);
+  QAction &decibels = graphAction(decibelItem);
   decibels.setChecked(true);
   EXPECT_FALSE(centred.isEnabled());
   QTest::keyClick(&form(), Qt::Key_H, Qt::ControlModifier);
@@ -155,23 +148,23 @@ TEST_F(PlotMenuTest, RightPressChangesNeitherReadOutNorOptionsNorDrawing) {
 
 TEST_F(PlotMenuTest, ShortcutsWorkWithTheMenuClosed) {
   QTest::keyClick(&form(), Qt::Key_E, Qt::ControlModifier);
-  EXPECT_TRUE(actionOf(form(), envelopeItem)->isChecked());
+  EXPECT_TRUE(graphAction(envelopeItem).isChecked());
   QTest::keyClick(&form(), Qt::Key_R, Qt::ControlModifier);
-  EXPECT_TRUE(actionOf(form(), reconstructionItem)->isChecked());
+  EXPECT_TRUE(graphAction(reconstructionItem).isChecked());
   QTest::keyClick(&form(), Qt::Key_E, Qt::ControlModifier);
-  EXPECT_FALSE(actionOf(form(), envelopeItem)->isChecked());
+  EXPECT_FALSE(graphAction(envelopeItem).isChecked());
   QTest::keyClick(&form(), Qt::Key_L, Qt::ControlModifier);
-  EXPECT_TRUE(actionOf(form(), decibelItem)->isChecked());
+  EXPECT_TRUE(graphAction(decibelItem).isChecked());
   EXPECT_EQ(form().spectrumScale(), plot::SpectrumScale::Decibels);
   QTest::keyClick(&form(), Qt::Key_L, Qt::ControlModifier);
   EXPECT_EQ(form().spectrumScale(), plot::SpectrumScale::Linear);
   QTest::keyClick(&form(), Qt::Key_G, Qt::ControlModifier);
-  EXPECT_TRUE(actionOf(form(), axesItem)->isChecked());
+  EXPECT_TRUE(graphAction(axesItem).isChecked());
   EXPECT_TRUE(form().axesShown());
   QTest::keyClick(&form(), Qt::Key_G, Qt::ControlModifier);
   EXPECT_FALSE(form().axesShown());
   QTest::keyClick(&form(), Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
-  EXPECT_TRUE(actionOf(form(), fitItem)->isChecked());
+  EXPECT_TRUE(graphAction(fitItem).isChecked());
   EXPECT_TRUE(form().plotFitsWindow());
   QTest::keyClick(&form(), Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_FALSE(form().plotFitsWindow());
@@ -189,13 +182,13 @@ TEST_F(PlotMenuTest, TheTableItemShowsTheHarmonicsWindow) {
 }
 
 TEST_F(PlotMenuTest, ANewGraphWindowStartsWithEverySwitchUnchecked) {
-  actionOf(form(), envelopeItem)->setChecked(true);
-  actionOf(form(), reconstructionItem)->setChecked(true);
-  actionOf(form(), decibelItem)->setChecked(true);
-  actionOf(form(), axesItem)->setChecked(true);
-  actionOf(form(), fitItem)->setChecked(true);
-  actionOf(form(), phaseItem)->setChecked(true);
-  actionOf(form(), centredItem)->setChecked(true);
+  graphAction(envelopeItem).setChecked(true);
+  graphAction(reconstructionItem).setChecked(true);
+  graphAction(decibelItem).setChecked(true);
+  graphAction(axesItem).setChecked(true);
+  graphAction(fitItem).setChecked(true);
+  graphAction(phaseItem).setChecked(true);
+  graphAction(centredItem).setChecked(true);
   closeGraphWindow();
   runGraphsCommand(SquareWave);
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
