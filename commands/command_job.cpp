@@ -57,4 +57,10 @@ platform::LineCanvas DrawnPlotCanvas(platform::LineCanvas canvas, const plot::Dr
   return canvas;
 }
 
+std::optional<JobOutcome> RunJob(CommandJob &job, const RunPlace &place,
+                                 const RunOptions &options) {
+  return RunWork(
+      job.estimate(), [&job](WorkProgress &progress) { return job.run(progress); }, place, options);
+}
+
 }  // namespace commands

@@ -6,6 +6,7 @@
 
 #include "commands/work_estimate.h"
 #include "commands/work_progress.h"
+#include "commands/work_runner.h"
 #include "engine/analysis_limits.h"
 #include "platform/linecanvas.h"
 #include "plot/drawn_plot.h"
@@ -57,6 +58,11 @@ class CommandJob final {
   plot::SpectrumScale m_scale = plot::SpectrumScale::Linear;
   plot::SpectrumView m_view = plot::SpectrumView::Moduli;
 };
+
+// Runs the job where RunWork puts it: its outcome, or nothing when the user cancelled it or
+// closed place.workedFor meanwhile. Raises again whatever the job raised.
+std::optional<JobOutcome> RunJob(CommandJob &job, const RunPlace &place,
+                                 const RunOptions &options = {});
 
 // The graphs command's drawing of plot on canvas, all painted, its lines told to progress.
 platform::LineCanvas DrawnPlotCanvas(platform::LineCanvas canvas, const plot::DrawnPlot &plot,

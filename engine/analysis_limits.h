@@ -23,6 +23,9 @@ inline constexpr int32_t MaxSampleCount = 10'000'000;
 inline constexpr double MaxAmplitudeMagnitude = 1e150;
 // The trace shown runs over ToWhole(PeriodCount) periods of N segments each, at most this many.
 inline constexpr int64_t MaxTraceSegments = 10'000'000;
+inline constexpr bool TraceWithinLimit(int32_t periods, int32_t sampleCount) {
+  return int64_t{periods} * sampleCount <= MaxTraceSegments;
+}
 
 // The first limit that a set of parameters breaks, in the order they are checked.
 enum class AnalysisLimit {

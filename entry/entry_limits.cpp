@@ -68,7 +68,7 @@ std::optional<std::u16string> periodsLimit(double periodCount, std::int32_t samp
   if (!periods)
     return limitMessage(QT_TRANSLATE_NOOP(
         "entry", "Il numero di periodi di s(t) visualizzati è fuori dall'intervallo ammesso"));
-  if (std::int64_t{*periods} * sampleCount > Module1::MaxTraceSegments) {
+  if (!Module1::TraceWithinLimit(*periods, sampleCount)) {
     return limitMessage(QT_TRANSLATE_NOOP(
         "entry", "Troppi segmenti da disegnare: riduci il numero di periodi o di campioni"));
   }

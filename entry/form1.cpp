@@ -169,9 +169,8 @@ void Form1::runCommand(const EnteredValues &values, EntryCommand command) {
 
 Module1::SharedAnalysis Form1::compute(const EnteredValues &values) {
   commands::CommandJob job(entry::jobInputOf(values));
-  const std::optional<commands::JobOutcome> outcome = commands::RunWork(
-      job.estimate(), [&job](commands::WorkProgress &progress) { return job.run(progress); },
-      {.parent = this}, m_runOptions);
+  const std::optional<commands::JobOutcome> outcome =
+      commands::RunJob(job, {.parent = this}, m_runOptions);
   if (!outcome) return nullptr;
   commands::CommitToRecord(*outcome, Module1::ToWhole(values.harmonicIndex));
   // Text2 is green from the start.

@@ -21,9 +21,8 @@ SharedAnalysis drawAndCommit(const QPointer<Form2> &form, const commands::JobInp
   // Drawn at the window's scale and in its view, which the user cannot change meanwhile.
   commands::CommandJob job(input, form->Picture1().blankCanvas(), form->spectrumScale(),
                            form->spectrumView());
-  std::optional<commands::JobOutcome> outcome = commands::RunWork(
-      job.estimate(), [&job](commands::WorkProgress &progress) { return job.run(progress); },
-      {.parent = progressParent, .workedFor = form}, options);
+  std::optional<commands::JobOutcome> outcome =
+      commands::RunJob(job, {.parent = progressParent, .workedFor = form}, options);
   // A graph window closed meanwhile has cancelled the job.
   if (!outcome || !form) return nullptr;
   commands::CommitToRecord(*outcome, std::nullopt);

@@ -75,9 +75,8 @@ bool applySessionReference(Form2 &window, const std::optional<session::SessionRe
   commands::CommandJob job({.parameters = reference->parameters,
                             .frequencyHz = reference->frequencyHz,
                             .periodCount = reference->periodCount});
-  const std::optional<commands::JobOutcome> outcome = commands::RunWork(
-      job.estimate(), [&job](commands::WorkProgress &progress) { return job.run(progress); },
-      {.parent = progressParent, .workedFor = form}, options);
+  const std::optional<commands::JobOutcome> outcome =
+      commands::RunJob(job, {.parent = progressParent, .workedFor = form}, options);
   if (!outcome || !form) return false;
   form->keepReference(outcome->analysis);
   return true;

@@ -3,8 +3,8 @@
 # Copyright the Spettro developers
 # Draws the README's pictures, in Italian and in English, of the three windows (square-wave
 # preset, harmonic 1, computed and drawn, then the harmonics table, and the graph window again
-# with its graduated axes) into docs/, on a virtual X screen at 96 dots per inch. An optional argument names the build folder
-# to use instead of the default preset's.
+# with its graduated axes) into docs/, on a virtual X screen at 96 dots per inch. An optional
+# argument names the build folder to use instead of the default preset's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh

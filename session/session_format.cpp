@@ -129,7 +129,7 @@ bool withinGraphsLimits(const SessionReference &reference) {
   }
   const std::optional<int32_t> periods = Module1::TryToWhole(reference.periodCount);
   return std::isfinite(reference.frequencyHz) && periods &&
-         int64_t{*periods} * reference.parameters.SampleCount <= Module1::MaxTraceSegments;
+         Module1::TraceWithinLimit(*periods, reference.parameters.SampleCount);
 }
 
 SessionReference referenceOf(const QJsonObject &reference) {
